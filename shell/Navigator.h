@@ -1,0 +1,34 @@
+#pragma once
+// Navigation between the program's single-instance windows. Pages and viewers
+// reach the shell only through this interface, so they never depend on each
+// other's classes.
+
+class QWidget;
+
+enum class WindowId { Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form10, Form11 };
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
+    // Show: create the window when it is not loaded (its Load step runs), then
+    // make it visible and active (its Activate step runs). A window already
+    // visible keeps its state.
+    virtual void show(WindowId id) = 0;
+
+    // The loaded window, or nullptr. load() creates it hidden when it is not
+    // loaded (the examples window writes into a page that is not open).
+    virtual QWidget* find(WindowId id) const = 0;
+    virtual QWidget* load(WindowId id) = 0;
+
+    // Hide and discard a loaded window; the next show() rebuilds it from its
+    // defaults. Safe to call from inside a handler of that window that is
+    // running a nested event loop: deletion is deferred until it returns.
+    virtual void close(WindowId id) = 0;
+
+    // Close `current`, then show `target`.
+    virtual void closeAndShow(WindowId current, WindowId target) = 0;
+
+    // End the program at once: no questions, no unload steps.
+    virtual void endProgram() = 0;
+};
