@@ -1,0 +1,76 @@
+#pragma once
+// Base of the title page and of every full-size page: the window without
+// control box at its place and size, the menu bar that belongs to its
+// WindowId, and the guard that lets a handler running a nested event loop
+// notice that its page was closed or that the program is ending.
+
+#include "graph/Platform.h"
+#include "shell/Navigator.h"
+
+#include <QMainWindow>
+
+class QAction;
+
+class PageWindow : public QMainWindow {
+public:
+    PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    ~PageWindow() override;
+
+    WindowId windowId() const { return self_; }
+    Navigator& navigator() const { return nav_; }
+    Platform& platform() const { return platform_; }
+
+    // True once this page is being closed or the program is ending.
+    bool closing() const { return closing_; }
+
+    // Processes pending window events once. False when meanwhile the page was
+    // closed or the program is ending: the caller must then return at once
+    // without touching any member (`if (!pumpEvents()) return;`).
+    bool pumpEvents();
+
+    // Runs Form_Activate (the navigator calls it when this window becomes
+    // the program's active window).
+    void activate();
+
+    // For the navigator: hide the page and discard it. Deletion waits until
+    // every pumpEvents() of this page has returned, so a handler looping on
+    // it is never deleted under its feet.
+    void discard();
+    // For the navigator: the program is ending; every loop must leave.
+    void markClosing() { closing_ = true; }
+
+    // The area below the menu bar where a page puts its controls.
+    QWidget* client() const { return centralWidget(); }
+
+protected:
+    // Each time this window becomes the active window of the program (not
+    // when a message box or the colour dialog closes over it).
+    virtual void Form_Activate() {}
+
+private:
+    void buildMenuBar();
+    void goToPage(WindowId target);
+
+    // Menu handlers, named after their items. Several windows name the same
+    // command differently; each name has its own handler.
+    void Sair_Click();
+    void Abandonar_Click();
+    void AbandonarPrograma_Click();
+    void FecharPágina_Click();
+    void FecherPágina_Click();
+    void ConceitoLimite_Click();
+    void ConceitoContinuidade_Click();
+    void LimitePonto_Click();
+    void LimitesInfinitos_Click();
+    void Instruções_Click();
+    void Comentários_Click();
+    void Sintaxe_Click();
+    void FunçõesDefinidas_Click();
+
+    WindowId self_;
+    Navigator& nav_;
+    Platform& platform_;
+    bool closing_ = false;
+    bool deletePending_ = false;
+    int pumpDepth_ = 0;
+};

@@ -1,0 +1,3 @@
+#include "shell/ProgramState.h"
+
+std::int16_t OrigemExemplos = 0;
