@@ -12,6 +12,8 @@
 class QAction;
 
 class PageWindow : public QMainWindow {
+    Q_OBJECT
+
 public:
     PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidget* parent = nullptr);
     ~PageWindow() override;

@@ -1,0 +1,55 @@
+#pragma once
+// The program's navigator: keeps the single instance of every window, creates
+// windows through a factory, tracks which window is the program's active
+// form (to run a page's Activate step), and ends the program.
+
+#include "graph/Platform.h"
+#include "shell/Navigator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class AppNavigator final : public QObject, public Navigator {
+public:
+    // Creates the window `id` (its Load step runs in its constructor), hidden,
+    // without parent; nullptr when the program has no such window.
+    using Factory = std::function<QWidget*(WindowId id, Navigator& nav, Platform& platform)>;
+
+    // `quit` leaves the main event loop; by default QCoreApplication::exit(0).
+    AppNavigator(Platform& platform, Factory factory, std::function<void()> quit = {});
+    ~AppNavigator() override;  // deletes every window still alive
+
+    void show(WindowId id) override;
+    QWidget* find(WindowId id) const override;
+    QWidget* load(WindowId id) override;
+    void close(WindowId id) override;
+    void closeAndShow(WindowId current, WindowId target) override;
+    void endProgram() override;
+
+    bool ending() const { return ending_; }
+    // The window that is the program's active form, if any.
+    std::optional<WindowId> activeForm() const { return active_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void discard(WindowId id, bool handOnActivation);
+    void makeActive(WindowId id);
+    std::optional<WindowId> idOf(const QObject* window) const;
+
+    Platform& platform_;
+    Factory factory_;
+    std::function<void()> quit_;
+    std::map<WindowId, QPointer<QWidget>> loaded_;
+    std::vector<QPointer<QWidget>> discarded_;   // closed, deletion pending
+    std::vector<WindowId> activationOrder_;      // least recently active first
+    std::optional<WindowId> active_;
+    bool ending_ = false;
+};
