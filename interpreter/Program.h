@@ -1,0 +1,60 @@
+#pragma once
+// A tokenized expression compiled into straight-line register operations that
+// repeat the evaluation walk's steps for any variable values: one operation per
+// computing step, constants folded, operand moves resolved at compile time.
+// A division whose divisor turns out to be tiny changes which slots later steps
+// see, so the program hands such an evaluation back to the direct walk.
+
+#include "Functions.h"
+#include "Tokenizer.h"
+#include "clsEquation.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eqn {
+
+enum class Op : std::uint8_t {
+    Add, Sub, Mul, Sqr, Pow, Neg,
+    Div,        // writes the division status; hands back on a tiny divisor
+    IDiv, Mod,  // hand back on a tiny divisor
+    DivGuard,   // the status and the hand-back of "/" whose dividend then fails
+    IntGuard,   // the hand-back of "\" or "%" whose dividend then fails
+    Func, Rnd,
+    Fail,       // raise errors[a]
+    Stop,       // a domain stop (a "/" without an operand)
+};
+
+struct Instruction {
+    Op op;
+    FuncId func = FuncId::Unknown;
+    std::int32_t dst = 0, a = 0, b = 0;
+};
+
+enum class Outcome { Value, Domain, HandBack };
+
+struct Program {
+    std::vector<Instruction> code;
+    std::vector<double> registers;        // constants filled in; variables and temporaries written
+    std::vector<std::string> varNames;    // lower case
+    std::vector<std::int32_t> varRegisters;
+    std::vector<EquationError> errors;
+    std::int32_t result = -1;             // register of the value, when the program ends normally
+
+    Outcome run(double& value);
+};
+
+Program compile(const TokenList& list);
+
+// Looks a variable up by lower-case name; nullptr when not stored.
+struct VariableSource {
+    virtual const double* find(const std::string& lowerName) const = 0;
+    virtual ~VariableSource() = default;
+};
+
+// The walk computed directly on values: the reference behaviour, and the path
+// taken when the compiled program hands back.
+Outcome evaluateDirect(const TokenList& list, const VariableSource& vars, double& value);
+
+}  // namespace eqn
