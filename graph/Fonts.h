@@ -1,0 +1,31 @@
+#pragma once
+// The fonts the program names, stood in for by free Debian fonts, and the
+// "Symbol" font, whose Latin letters show Greek and maths glyphs: its texts
+// are converted to the Unicode characters they show ("p" -> π, "¥" -> ∞)
+// and drawn in DejaVu Sans.
+
+#include <QFont>
+#include <QString>
+
+// The free family drawn for a font name of the program (case-insensitive):
+// MS Sans Serif and Arial -> Liberation Sans, MS Serif -> Liberation Serif,
+// Courier New -> Liberation Mono, Comic Sans MS -> Comic Neue, Symbol ->
+// DejaVu Sans.  Other names are returned as they are.
+QString standInFamily(const QString& name);
+
+// True for the "Symbol" font, whatever the case.
+bool isSymbolFont(const QString& name);
+
+// What a text printed in the Symbol font shows: "-p/2" -> "−π/2",
+// "+ ¥" -> "+ ∞", Latin letters -> Greek letters; digits, blanks, "+", "/"
+// and other characters the font shows as themselves are kept.
+QString symbolText(const QString& text);
+
+// A font for a program font name, point size and weight, with the stand-in
+// family; text of a Symbol font must still go through symbolText().
+QFont standInFont(const QString& name, double pointSize, bool bold);
+
+// Registers the stand-ins with QFont::insertSubstitution so that widgets
+// given a program font name (labels, buttons) draw with the free font.
+// Call once after the QApplication exists.
+void installFontSubstitutions();

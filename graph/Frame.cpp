@@ -1,0 +1,241 @@
+#include "Frame.h"
+
+#include "graph/Overlay.h"
+#include "graph/Palette.h"
+#include "graph/Surface.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+enum class Variant { Form1, Form10, Lesson };
+
+// i = 0, step, 2·step, ... while i <= Int(high), then i = 0, -step, ... while
+// i >= Int(low), skipping 0; i is accumulated by adding the step.  A step
+// that is not a positive finite number (or too small to move i) gives none.
+template <class Fn>
+void forEachGraduation(double step, double low, double high, Fn&& fn) {
+    if (!(step > 0) || !std::isfinite(step)) return;
+    for (double i = 0; i <= std::floor(high); i += step) {
+        if (i != 0) fn(i);
+        if (i + step == i) break;
+    }
+    for (double i = 0; i >= std::floor(low); i -= step) {
+        if (i != 0) fn(i);
+        if (i - step == i) break;
+    }
+}
+
+void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings, Surface& picture1,
+               Surface* picture2, std::span<Overlay* const> image1, Overlay& image2, Overlay& image3) {
+    auto each = [&](auto&& step) {
+        step(picture1);
+        if (picture2) step(*picture2);
+    };
+
+    // 1-2. Erase and prepare the surfaces.
+    each([](Surface& s) { s.ClearPicture(); });
+    each([](Surface& s) { s.setScaleMode(3); });
+    picture1.setAutoRedraw(true);
+    if (variant == Variant::Form1 && picture2) picture2->setAutoRedraw(false);
+    if (variant != Variant::Lesson) each([](Surface& s) { s.setDrawMode(13); });
+    each([](Surface& s) { s.setDrawStyle(0); });
+    if (variant == Variant::Lesson) picture1.setForeColor(QBColor(0));
+
+    // 3. Hide the balls and markers.
+    for (Overlay* picture : image1)
+        if (picture) picture->hide();
+
+    // 4. Frame variables, measured on Picture1.
+    f.XMin = -12;
+    f.XMax = 12;
+    f.YMin = -12;
+    f.YMax = 12;
+    f.MargemX = std::fabs(f.XMax - f.XMin) / 50;
+    f.MargemY = std::fabs(f.YMax - f.YMin) / 50;
+    const double w = picture1.ScaleWidth(), h = picture1.ScaleHeight();
+    f.EscalaX = std::fabs((f.XMax + 2 * f.MargemX) - (f.XMin - 2 * f.MargemX)) / w;
+    f.EscalaY = std::fabs((f.YMax + 2 * f.MargemY) - (f.YMin - 2 * f.MargemY)) / h;
+    const double px = f.EscalaX, py = f.EscalaY;  // one pixel in world units
+
+    // 5. The window reaches two margin units beyond the bounds; y grows upwards.
+    each([&](Surface& s) {
+        s.Scale(float(f.XMin - 2 * f.MargemX), float(f.YMax + 2 * f.MargemY), float(f.XMax + 2 * f.MargemX),
+                float(f.YMin - 2 * f.MargemY));
+        s.setDrawWidth(1);
+    });
+
+    // 6-7. Axes one margin unit beyond the bounds, arrowheads at their ends.
+    auto axes = [&] {
+        each([&](Surface& s) {
+            s.Line(float(f.XMin - f.MargemX), 0, float(f.XMax + f.MargemX), 0);
+            s.Line(0, float(f.YMin - f.MargemY), 0, float(f.YMax + f.MargemY));
+        });
+    };
+    auto arrowheads = [&] {
+        image3.Move(float(f.XMax + f.MargemX - 3 * px), float(4 * py));
+        image2.Move(float(-4 * px), float(f.YMax + f.MargemY));
+        image3.show();
+        image2.show();
+    };
+    if (variant == Variant::Lesson) {
+        arrowheads();
+        axes();
+    } else {
+        axes();
+        arrowheads();
+    }
+
+    // 8. Axis names at the surface's current font size.
+    each([&](Surface& s) {
+        s.setFontName(QStringLiteral("MS Sans Serif"));
+        s.setFontBold(true);
+        s.setCurrentX(float(f.XMax + f.MargemX + 2 * px));
+        s.setCurrentY(float(-5 * py));
+        s.Print("x");
+        s.setCurrentX(float(-12 * px));
+        s.setCurrentY(float(f.YMax + f.MargemY + 9 * py));
+        s.Print("y");
+    });
+
+    const bool lesson = variant == Variant::Lesson;
+    const GraduationSettings lessonSettings;
+    const GraduationSettings& g = lesson ? lessonSettings : settings;
+    const bool radians = !lesson && f.EmRadianos;
+
+    // 9-10. Ticks.
+    if (g.MarcaX) {
+        if (!radians)
+            forEachGraduation(g.PassoX, f.XMin, f.XMax, [&](double i) {
+                each([&](Surface& s) { s.Line(float(i), float(2 * py), float(i), float(-2 * py)); });
+            });
+        else
+            MarcarRadianos(f, picture1);
+    }
+    if (g.MarcaY)
+        forEachGraduation(g.PassoY, f.YMin, f.YMax, [&](double i) {
+            each([&](Surface& s) { s.Line(float(-2 * px), float(i), float(2 * px), float(i)); });
+        });
+
+    // 11-12. Numbers.
+    auto numberFont = [](Surface& s) {
+        s.setFontName(QStringLiteral("MS Serif"));
+        s.setFontSize(6);
+        s.setFontBold(true);
+    };
+    if (g.GradNumX) {
+        if (!radians) {
+            each(numberFont);
+            forEachGraduation(g.PassoX, f.XMin, f.XMax, [&](double i) {
+                each([&](Surface& s) {
+                    s.setCurrentX(float(i - 8 * px));
+                    s.setCurrentY(float(-8 * py));
+                    s.Print(i);
+                });
+            });
+        } else {
+            EscreverRadianos(f, picture1);
+        }
+    }
+    if (g.GradNumY) {
+        each(numberFont);
+        forEachGraduation(g.PassoY, f.YMin, f.YMax, [&](double i) {
+            each([&](Surface& s) {
+                s.setCurrentX(float(-18 * px));
+                s.setCurrentY(float(i + 5 * py));
+                s.Print(i);
+            });
+        });
+    }
+}
+
+QImage transparentPicture() {
+    QImage picture(Overlay::kSize, Overlay::kSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    return picture;
+}
+
+// A one-pixel diagonal stroke from (x1, y1) to (x2, y2), |dx| == |dy|.
+void diagonal(QImage& picture, int x1, int y1, int x2, int y2) {
+    const int n = std::abs(x2 - x1);
+    const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+    for (int k = 0; k <= n; ++k) picture.setPixel(x1 + k * sx, y1 + k * sy, 0xFF000000u);
+}
+
+}  // namespace
+
+QImage ArrowheadRight() {
+    QImage picture = transparentPicture();
+    diagonal(picture, 0, 0, 4, 4);
+    diagonal(picture, 0, 8, 4, 4);
+    return picture;
+}
+
+QImage ArrowheadUp() {
+    QImage picture = transparentPicture();
+    diagonal(picture, 0, 4, 4, 0);
+    diagonal(picture, 8, 4, 4, 0);
+    return picture;
+}
+
+void DesenharEixosForm1(FrameVars& frame, const GraduationSettings& settings, Surface& picture1,
+                        Surface& picture2, std::span<Overlay* const> image1, Overlay& image2, Overlay& image3) {
+    drawFrame(Variant::Form1, frame, settings, picture1, &picture2, image1, image2, image3);
+}
+
+void DesenharEixosForm10(FrameVars& frame, const GraduationSettings& settings, Surface& picture1,
+                         Surface& picture2, std::span<Overlay* const> image1, Overlay& image2, Overlay& image3) {
+    drawFrame(Variant::Form10, frame, settings, picture1, &picture2, image1, image2, image3);
+}
+
+void DesenharEixosLição(FrameVars& frame, Surface& picture1, std::span<Overlay* const> image1,
+                        Overlay& image2, Overlay& image3) {
+    drawFrame(Variant::Lesson, frame, GraduationSettings{}, picture1, nullptr, image1, image2, image3);
+}
+
+void MarcarRadianos(const FrameVars& f, Surface& picture1) {
+    const double py = f.EscalaY;
+    forEachGraduation(kHalfPiFrame, f.XMin, f.XMax, [&](double i) {
+        picture1.Line(float(i), float(2 * py), float(i), float(-2 * py));
+    });
+}
+
+void EscreverRadianos(const FrameVars& f, Surface& picture1) {
+    picture1.setFontName(QStringLiteral("symbol"));
+    picture1.setFontSize(8);
+    picture1.setFontBold(false);
+    auto at = [&](double position, int offset) {
+        picture1.setCurrentX(float(position - offset * f.EscalaX));
+        picture1.setCurrentY(float(-6 * f.EscalaY));
+    };
+    at(-kPiFrame / 2, 6);
+    picture1.Print("-p/2");
+    int n = 3;
+    for (double x = -3 * kPiFrame / 2; x >= f.XMin; x -= kPiFrame, n += 2) {
+        at(x, 6);
+        picture1.Print(-n, "p/2");
+    }
+    at(-kPiFrame, 4);
+    picture1.Print("-p");
+    n = 2;
+    for (double x = -2 * kPiFrame; x >= f.XMin; x -= kPiFrame, n += 1) {
+        at(x, 6);
+        picture1.Print(-n, "p");
+    }
+    at(kPiFrame / 2, 4);
+    picture1.Print("p/2");
+    n = 3;
+    for (double x = 3 * kPiFrame / 2; x <= f.XMax; x += kPiFrame, n += 2) {
+        at(x, 6);
+        picture1.Print(n, "p/2");
+    }
+    at(kPiFrame, 2);
+    picture1.Print("p");
+    n = 2;
+    for (double x = 2 * kPiFrame; x <= f.XMax; x += kPiFrame, n += 1) {
+        at(x, 6);
+        picture1.Print(n, "p");
+    }
+}

@@ -1,0 +1,300 @@
+#include "Surface.h"
+
+#include "graph/Fonts.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Posted once when the surface gets dirty; delivering it paints the dirty
+// rectangle, so drawings show at the next event pump without a full repaint.
+const QEvent::Type kFlushEvent = QEvent::Type(QEvent::registerEventType());
+
+constexpr int kTwipsPerPixel = 15;
+
+// Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Liang-Barsky);
+// false when nothing of it is inside.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hiX, double hiY) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double ox = x1, oy = y1;
+    x1 = ox + t0 * dx;
+    y1 = oy + t0 * dy;
+    x2 = ox + t1 * dx;
+    y2 = oy + t1 * dy;
+    return true;
+}
+
+}  // namespace
+
+QString PrintItem::formatNumber(double number) {
+    if (number == 0) number = 0;  // no "-0"
+    QString digits = QString::number(number, 'g', QLocale::FloatingPointShortest);
+    digits.replace(QLatin1Char('.'), QLatin1Char(','));
+    return (number < 0 ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
+Surface::Surface(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    backColor_ = palette().color(QPalette::Button).rgb() | 0xFF000000u;
+    resizeImages(contentsRect().width(), contentsRect().height());
+}
+
+void Surface::setScaleMode(int mode) {
+    if (mode != 1 && mode != 3) return;
+    scaleMode_ = mode;
+    resetMapping();
+}
+
+void Surface::Scale(float x1, float y1, float x2, float y2) {
+    const float width = x2 - x1, height = y2 - y1;
+    if (!(std::isfinite(width) && std::isfinite(height)) || width == 0 || height == 0) return;
+    scaleMode_ = 0;
+    map_ = ScaleMapping(x1, y1, width, height, clientW_, clientH_);
+}
+
+void Surface::resetMapping() {
+    switch (scaleMode_) {
+    case 3:
+        map_ = ScaleMapping(0, 0, float(clientW_), float(clientH_), clientW_, clientH_);
+        break;
+    case 1:
+        map_ = ScaleMapping(0, 0, float(clientW_ * kTwipsPerPixel), float(clientH_ * kTwipsPerPixel),
+                            clientW_, clientH_);
+        break;
+    default:
+        map_ = ScaleMapping(map_.left(), map_.top(), map_.width(), map_.height(), clientW_, clientH_);
+        break;
+    }
+}
+
+void Surface::resizeImages(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == clientW_ && height == clientH_ && !persistent_.isNull()) return;
+    QImage persistent(width, height, QImage::Format_RGB32);
+    QImage screen(width, height, QImage::Format_RGB32);
+    persistent.fill(backColor_);
+    screen.fill(backColor_);
+    // Keep what was drawn, anchored at the top-left corner.
+    const int keepW = std::min(width, clientW_), keepH = std::min(height, clientH_);
+    for (int y = 0; y < keepH; ++y) {
+        std::memcpy(persistent.scanLine(y), persistent_.constScanLine(y), std::size_t(keepW) * 4);
+        std::memcpy(screen.scanLine(y), screen_.constScanLine(y), std::size_t(keepW) * 4);
+    }
+    persistent_ = std::move(persistent);
+    screen_ = std::move(screen);
+    clientW_ = width;
+    clientH_ = height;
+    cacheBits();
+    resetMapping();
+    markDirty(0, 0, clientW_ - 1, clientH_ - 1);
+}
+
+void Surface::cacheBits() {
+    persistentBits_ = persistent_.isNull() ? nullptr : reinterpret_cast<QRgb*>(persistent_.bits());
+    screenBits_ = screen_.isNull() ? nullptr : reinterpret_cast<QRgb*>(screen_.bits());
+    stride_ = persistent_.isNull() ? 0 : std::size_t(persistent_.bytesPerLine()) / sizeof(QRgb);
+}
+
+void Surface::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    resizeImages(contentsRect().width(), contentsRect().height());
+}
+
+void Surface::fillBoth(QRgb colour) {
+    persistent_.fill(colour);
+    screen_.fill(colour);
+    if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
+}
+
+void Surface::ClearPicture() { fillBoth(backColor_); }
+
+void Surface::Cls() {
+    fillBoth(backColor_);
+    currentX_ = map_.left();
+    currentY_ = map_.top();
+}
+
+void Surface::setBackColor(const QColor& colour) {
+    backColor_ = colour.rgb() | 0xFF000000u;
+    fillBoth(backColor_);
+}
+
+void Surface::plot(int col, int row, QRgb pen) {
+    if (col < 0 || row < 0 || col >= clientW_ || row >= clientH_) return;
+    const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
+    if (drawMode_ == 2 || drawMode_ == 6) {
+        screenBits_[at] = rasterOp(screenBits_[at], pen);
+        if (autoRedraw_) persistentBits_[at] = rasterOp(persistentBits_[at], pen);
+    } else {
+        screenBits_[at] = pen;
+        if (autoRedraw_) persistentBits_[at] = pen;
+    }
+}
+
+void Surface::stampPoint(int col, int row, QRgb colour) {
+    const QRgb pen = colour | 0xFF000000u;
+    const int half = (drawWidth_ - 1) / 2;
+    for (int dy = 0; dy < drawWidth_; ++dy)
+        for (int dx = 0; dx < drawWidth_; ++dx) plot(col - half + dx, row - half + dy, pen);
+    markDirty(std::max(col - half, 0), std::max(row - half, 0),
+              std::min(col - half + drawWidth_ - 1, clientW_ - 1),
+              std::min(row - half + drawWidth_ - 1, clientH_ - 1));
+}
+
+void Surface::Line(float x1, float y1, float x2, float y2) { drawSegment(x1, y1, x2, y2, foreColor_); }
+
+void Surface::Line(float x1, float y1, float x2, float y2, const QColor& colour) {
+    drawSegment(x1, y1, x2, y2, colour.rgb());
+}
+
+void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
+    currentX_ = x2;
+    currentY_ = y2;
+    if (clientW_ <= 0 || clientH_ <= 0) return;
+    const QRgb pen = colour | 0xFF000000u;
+    double c1 = map_.column(x1), r1 = map_.row(y1), c2 = map_.column(x2), r2 = map_.row(y2);
+    if (!(std::isfinite(c1) && std::isfinite(r1) && std::isfinite(c2) && std::isfinite(r2))) return;
+    const double startC = std::floor(c1), startR = std::floor(r1);
+    // Clip to a one-pixel ring around the client area, so the Bresenham walk
+    // stays short even for far-away ends.
+    if (!clipSegment(c1, r1, c2, r2, -1.0, clientW_ + 1.0, clientH_ + 1.0)) return;
+    int x = int(std::floor(c1)), y = int(std::floor(r1));
+    const int xe = int(std::floor(c2)), ye = int(std::floor(r2));
+    // Keep the dot pattern in phase with the unclipped start.
+    int phase = 0;
+    if (drawStyle_ == 2) {
+        const double skipped = std::max(std::fabs(x - startC), std::fabs(y - startR));
+        phase = int(std::fmod(skipped, 3.0));
+    }
+    const bool dotted = drawStyle_ == 2;
+    const int dx = std::abs(xe - x), sx = x < xe ? 1 : -1;
+    const int dy = -std::abs(ye - y), sy = y < ye ? 1 : -1;
+    int err = dx + dy;
+    const bool thin = drawWidth_ == 1;
+    for (int k = phase;; ++k) {
+        if (!dotted || k % 3 == 0) {
+            if (thin) plot(x, y, pen);
+            else stampPoint(x, y, pen);
+        }
+        if (x == xe && y == ye) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+    const int half = (drawWidth_ - 1) / 2;
+    const int left = std::max(std::min(int(std::floor(c1)), xe) - half, 0);
+    const int right = std::min(std::max(int(std::floor(c1)), xe) - half + drawWidth_ - 1, clientW_ - 1);
+    const int top = std::max(std::min(int(std::floor(r1)), ye) - half, 0);
+    const int bottom = std::min(std::max(int(std::floor(r1)), ye) - half + drawWidth_ - 1, clientH_ - 1);
+    if (left <= right && top <= bottom) markDirty(left, top, right, bottom);
+}
+
+void Surface::Print(std::initializer_list<PrintItem> items) {
+    QString text;
+    for (const PrintItem& item : items) text += item.text();
+    const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
+    const QFont font = standInFont(fontName_, fontSize_, fontBold_);
+    const QFontMetrics metrics(font, &screen_);
+    const int col = map_.pixelColumn(currentX_), row = map_.pixelRow(currentY_);
+    const int baseline = row + metrics.ascent();
+    if (!shown.isEmpty() && clientW_ > 0 && clientH_ > 0) {
+        auto draw = [&](QImage& image) {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(QColor(foreColor_));
+            painter.drawText(QPoint(col, baseline), shown);
+        };
+        draw(screen_);
+        if (autoRedraw_) draw(persistent_);
+        cacheBits();
+        const QRect ink = metrics.boundingRect(shown).translated(col, baseline)
+                              .united(QRect(col, row, metrics.horizontalAdvance(shown), metrics.height()))
+                              .adjusted(-1, -1, 1, 1)
+                              .intersected(QRect(0, 0, clientW_, clientH_));
+        if (!ink.isEmpty()) markDirty(ink.left(), ink.top(), ink.right(), ink.bottom());
+    }
+    currentX_ = map_.left();
+    currentY_ = float(map_.worldY(map_.row(currentY_) + metrics.height()));
+}
+
+void Surface::setMousePointer(int pointer) {
+    mousePointer_ = pointer;
+    if (pointer == 11) setCursor(Qt::WaitCursor);
+    else unsetCursor();
+}
+
+QRect Surface::takeDirty() {
+    if (dirtyLeft_ > dirtyRight_) return {};
+    const QRect r(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_));
+    dirtyLeft_ = 1;
+    dirtyRight_ = 0;
+    return r;
+}
+
+void Surface::scheduleFlush() {
+    if (flushPosted_) return;
+    flushPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kFlushEvent));
+}
+
+void Surface::flushToScreen() {
+    const QRect r = takeDirty();
+    if (r.isEmpty() || !isVisible()) return;  // a hidden surface is painted whole when shown
+    repaint(r.translated(clientOrigin()));
+}
+
+void Surface::Refresh() {
+    if (!screen_.isNull()) std::memcpy(screenBits_, persistentBits_, std::size_t(screen_.sizeInBytes()));
+    if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
+    flushToScreen();
+}
+
+bool Surface::event(QEvent* event) {
+    if (event->type() == kFlushEvent) {
+        flushPosted_ = false;
+        flushToScreen();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect client = contentsRect();
+    if (!client.contains(event->rect())) drawFrame(&painter);
+    for (const QRect& r : event->region()) {
+        const QRect area = r.intersected(client);
+        if (!area.isEmpty()) painter.drawImage(area.topLeft(), screen_, area.translated(-client.topLeft()));
+    }
+    // What was drawn inside the painted area is now on screen.
+    if (dirtyLeft_ <= dirtyRight_ &&
+        event->region().contains(QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_))
+                                     .translated(client.topLeft())))
+        takeDirty();
+}

@@ -1,0 +1,228 @@
+#pragma once
+// The drawing surface of a graph window: a picture box with a sunken border
+// whose client area carries a user coordinate system (Scale) in which the
+// pages draw points, lines and short texts.
+//
+// Two images back it, both the size of the client area:
+//  - the persistent image, what AutoRedraw on draws into and Image() returns;
+//  - the screen image, what the window shows.  AutoRedraw on draws into both;
+//    AutoRedraw off draws into the screen image only, so Refresh() (a repaint
+//    from the persistent image) wipes that drawing.
+// Paint events never wipe anything by themselves: Qt repaints the surface when
+// an overlay picture moves or the window is shown or activated, and a wipe at
+// such moments would break the invert-and-restore lines of the animations.
+//
+// Repaint policy: drawing only writes pixels and widens a dirty rectangle.
+// The dirty rectangle is painted (and only it) the next time events are
+// processed, or at once by flushToScreen(), which a plotting loop that does
+// not process events calls every few milliseconds so the curve shows as it
+// grows.
+//
+// Pixels: a world point is drawn in the pixel given by ScaleMapping (floor of
+// the real column and row).  Lines include both end pixels, touch each pixel
+// once, and are clipped to the client area.
+
+#include "graph/Mapping.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QString>
+#include <initializer_list>
+
+// One item of Print: a text, or a number written in the number format below.
+class PrintItem {
+public:
+    PrintItem(const QString& text) : text_(text) {}
+    PrintItem(const char* text) : text_(QString::fromUtf8(text)) {}
+    PrintItem(double number) : text_(formatNumber(number)) {}
+    PrintItem(int number) : text_(formatNumber(number)) {}
+
+    const QString& text() const { return text_; }
+
+    // A printed number: a leading blank when it is not negative, the shortest
+    // decimal form (decimal comma), and always a trailing blank: 5 -> " 5 ",
+    // -5 -> "-5 ", 2.5 -> " 2,5 ".
+    static QString formatNumber(double number);
+
+private:
+    QString text_;
+};
+
+class Surface : public QFrame {
+    Q_OBJECT
+public:
+    explicit Surface(QWidget* parent = nullptr);
+
+    // Coordinate system.  ScaleMode 3: pixels; 1: twips (15 to a pixel, the
+    // mode at creation); 0: user (set by Scale).  Setting 1 or 3 resets the
+    // origin to the top-left corner; other values are ignored.
+    int ScaleMode() const { return scaleMode_; }
+    void setScaleMode(int mode);
+    float ScaleLeft() const { return map_.left(); }
+    float ScaleTop() const { return map_.top(); }
+    float ScaleWidth() const { return map_.width(); }
+    float ScaleHeight() const { return map_.height(); }
+    // (x1, y1) becomes the top-left corner of the client area, (x2, y2) the
+    // bottom-right one.  A zero width or height is ignored.
+    void Scale(float x1, float y1, float x2, float y2);
+    const ScaleMapping& mapping() const { return map_; }
+
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+
+    // Assigning the empty picture: both images become plain BackColor.
+    void ClearPicture();
+    // Erases like ClearPicture and puts CurrentX, CurrentY at the top-left.
+    void Cls();
+
+    // Colours are opaque RGB: a QRgb such as QBColor(9) converts implicitly.
+    QColor BackColor() const { return QColor(backColor_); }
+    // Sets the background colour and erases the surface to it.
+    void setBackColor(const QColor& colour);
+    QColor ForeColor() const { return QColor(foreColor_); }
+    void setForeColor(const QColor& colour) { foreColor_ = colour.rgb() | 0xFF000000u; }
+
+    // Pen width in pixels (1 in this program; wider pens stamp squares).
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width; }
+    // 0 solid; 2 dotted, one pixel on and two off from the first end; other
+    // values draw solid.  Points are unaffected.
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int style) { drawStyle_ = style; }
+    // 13 copy pen; 2 not-merge-pen: pixel = NOT (pen OR pixel); 6 invert:
+    // pixel = NOT pixel.  Other values draw as 13.
+    int DrawMode() const { return drawMode_; }
+    void setDrawMode(int mode) { drawMode_ = mode; }
+
+    // Font of Print.  A property not set keeps its last value; a new surface
+    // has "MS Sans Serif", 8.25 points, not bold.
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name) { fontName_ = name; }
+    double FontSize() const { return fontSize_; }
+    void setFontSize(double points) { if (points > 0) fontSize_ = points; }
+    bool FontBold() const { return fontBold_; }
+    void setFontBold(bool bold) { fontBold_ = bold; }
+
+    float CurrentX() const { return currentX_; }
+    void setCurrentX(float x) { currentX_ = x; }
+    float CurrentY() const { return currentY_; }
+    void setCurrentY(float y) { currentY_ = y; }
+
+    // A segment in ForeColor (or the given colour) with the current DrawStyle,
+    // DrawWidth and DrawMode; CurrentX, CurrentY move to its end.
+    void Line(float x1, float y1, float x2, float y2);
+    void Line(float x1, float y1, float x2, float y2, const QColor& colour);
+
+    // One point in the colour with the current DrawMode: a direct pixel write
+    // with no repaint; CurrentX, CurrentY move to it.
+    void PSet(float x, float y, QRgb colour) {
+        currentX_ = x;
+        currentY_ = y;
+        const double c = map_.column(x), r = map_.row(y);
+        if (!(c >= 0 && c < clientW_ && r >= 0 && r < clientH_)) return;  // also NaN
+        if (drawWidth_ != 1 || (drawMode_ != 13 && drawMode_ != 2 && drawMode_ != 6)) {
+            stampPoint(int(c), int(r), colour);
+            return;
+        }
+        const int col = int(c), row = int(r);
+        const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
+        if (drawMode_ == 13) {
+            const QRgb pen = colour | 0xFF000000u;
+            screenBits_[at] = pen;
+            if (autoRedraw_) persistentBits_[at] = pen;
+        } else {
+            screenBits_[at] = rasterOp(screenBits_[at], colour);
+            if (autoRedraw_) persistentBits_[at] = rasterOp(persistentBits_[at], colour);
+        }
+        markDirty(col, row, col, row);
+    }
+    void PSet(float x, float y, const QColor& colour) { PSet(x, y, colour.rgb()); }
+    void PSet(float x, float y, Qt::GlobalColor) = delete;  // would convert to a tiny QRgb
+
+    // Prints the items one after another (nothing in between) with the text's
+    // top-left corner at (CurrentX, CurrentY), in the current font and
+    // ForeColor, without background.  A Symbol-font text shows its glyphs
+    // (symbolText).  Afterwards CurrentX is ScaleLeft and CurrentY is one
+    // line lower.
+    void Print(std::initializer_list<PrintItem> items);
+    template <class... Items>
+    void Print(const Items&... items) { Print({PrintItem(items)...}); }
+
+    // A deep copy of the persistent image (RGB32, client size).
+    QImage Image() const { return persistent_.copy(); }
+    // A deep copy of what the window shows, without overlay pictures.
+    QImage screenImage() const { return screen_.copy(); }
+
+    // 11 hourglass, 0 default arrow; other values show the arrow.
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int pointer);
+
+    // Paints what was drawn since the last paint, now (a few µs for a strip),
+    // without processing any event.  Does nothing while the surface is hidden.
+    void flushToScreen();
+    // Repaints the window from the persistent image, wiping what AutoRedraw
+    // off drew.
+    void Refresh();
+
+    // Client area size in pixels.
+    int clientWidth() const { return clientW_; }
+    int clientHeight() const { return clientH_; }
+    // Top-left pixel of the client area in widget coordinates.
+    QPoint clientOrigin() const { return contentsRect().topLeft(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRgb rasterOp(QRgb pixel, QRgb pen) const {
+        return drawMode_ == 6 ? ~pixel | 0xFF000000u : ~(pen | pixel) | 0xFF000000u;
+    }
+    void markDirty(int left, int top, int right, int bottom) {
+        if (dirtyLeft_ > dirtyRight_) {
+            dirtyLeft_ = left; dirtyTop_ = top; dirtyRight_ = right; dirtyBottom_ = bottom;
+            scheduleFlush();
+            return;
+        }
+        if (left < dirtyLeft_) dirtyLeft_ = left;
+        if (top < dirtyTop_) dirtyTop_ = top;
+        if (right > dirtyRight_) dirtyRight_ = right;
+        if (bottom > dirtyBottom_) dirtyBottom_ = bottom;
+    }
+    void scheduleFlush();
+    void resetMapping();
+    void resizeImages(int width, int height);
+    void cacheBits();
+    void fillBoth(QRgb colour);
+    void stampPoint(int col, int row, QRgb colour);
+    void plot(int col, int row, QRgb pen);
+    void drawSegment(float x1, float y1, float x2, float y2, QRgb colour);
+    QRect takeDirty();
+
+    QImage persistent_;
+    QImage screen_;
+    QRgb* persistentBits_ = nullptr;
+    QRgb* screenBits_ = nullptr;
+    std::size_t stride_ = 0;  // pixels per image line
+    int clientW_ = 0, clientH_ = 0;
+
+    int scaleMode_ = 1;
+    ScaleMapping map_;
+    bool autoRedraw_ = false;
+    QRgb backColor_;
+    QRgb foreColor_ = 0xFF000000u;
+    int drawWidth_ = 1;
+    int drawStyle_ = 0;
+    int drawMode_ = 13;
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    double fontSize_ = 8.25;
+    bool fontBold_ = false;
+    float currentX_ = 0, currentY_ = 0;
+    int mousePointer_ = 0;
+
+    // Pixels changed since the last paint, inclusive; empty when left > right.
+    int dirtyLeft_ = 1, dirtyTop_ = 1, dirtyRight_ = 0, dirtyBottom_ = 0;
+    bool flushPosted_ = false;
+};
