@@ -1,0 +1,273 @@
+// The infinite-limits page's calculations without widgets: function families,
+// label texts, the probes' decisions and the non-vertical asymptotes.
+
+#include "pages/infinite_limits/LimitLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace infinite;
+
+namespace {
+
+struct FamilyCase {
+    const char* name;
+    const char* text;
+    int family;
+};
+
+class Family : public ::testing::TestWithParam<FamilyCase> {};
+
+TEST_P(Family, ClassifiesTheTextBeingDrawn) {
+    EXPECT_EQ(functionFamily(GetParam().text), GetParam().family);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Family,
+    ::testing::Values(
+        FamilyCase{"polynomial_has_none", "x^3", 0},
+        FamilyCase{"initial_function_has_none", "2x^2/(x^2-9)", 0},
+        FamilyCase{"natural_log", "ln(x)", 1},
+        FamilyCase{"log", "log(x)", 1},
+        FamilyCase{"capitals_are_found", "LN(X)", 1},
+        FamilyCase{"mixed_case", "Log(x)+1", 1},
+        FamilyCase{"square_root", "sqr(x)", 2},
+        FamilyCase{"sine_pt", "sen(x)", 3},
+        FamilyCase{"sine_en_capitals", "SIN(x)/x", 3},
+        FamilyCase{"secant", "1/cos(x/2)", 3},
+        FamilyCase{"tangent", "tg(x)", 4},
+        FamilyCase{"later_test_wins", "log(x)+tg(x)", 4},
+        FamilyCase{"root_after_log", "sqr(ln(x))", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NumberCase {
+    const char* name;
+    double value;
+    int decimals;
+    const char* text;
+};
+
+class LabelNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LabelNumber, RoundsAndWritesWithADecimalComma) {
+    EXPECT_EQ(labelNumber(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LabelNumber,
+    ::testing::Values(
+        NumberCase{"integer_has_no_comma", 2.0, 2, "2"},
+        NumberCase{"trailing_zeros_dropped", 2.5000001, 3, "2,5"},
+        NumberCase{"negative", -0.456, 2, "-0,46"},
+        NumberCase{"one_decimal", 401.53, 1, "401,5"},
+        NumberCase{"tie_goes_to_even_down", 0.125, 2, "0,12"},
+        NumberCase{"tie_goes_to_even_up", 0.375, 2, "0,38"},
+        NumberCase{"minus_zero_is_zero", -0.0004, 3, "0"},
+        NumberCase{"domain_value", 1000.0, 3, "1000"},
+        NumberCase{"huge_uses_exponent", 1.5e20, 2, "1,5E+20"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sampler, ReportsTheStatusOfItsOwnEvaluationOnly) {
+    // A domain error left by another expression must not taint a polynomial.
+    Sampler root("sqr(x)");
+    root.at(-1);
+    EXPECT_TRUE(root.domainViolation());
+    EXPECT_EQ(root.y(), 1000);
+
+    Sampler polynomial("x^2");
+    ASSERT_TRUE(polynomial.at(1.05));
+    EXPECT_FALSE(polynomial.domainViolation());
+    EXPECT_EQ(polynomial.status(), 0);
+    EXPECT_NEAR(polynomial.y(), 1.1025, 1e-12);
+}
+
+TEST(Sampler, AFailureKeepsThePreviousValue) {
+    Sampler sampler("1/(x-2)+y");  // y is not a variable: every evaluation fails
+    EXPECT_FALSE(sampler.at(3));
+    EXPECT_EQ(sampler.y(), 0);
+
+    Sampler power("x^0.5");
+    ASSERT_TRUE(power.at(4));
+    EXPECT_FALSE(power.at(-4));  // negative base, fractional exponent: failure 5
+    EXPECT_EQ(power.y(), 2);
+}
+
+TEST(Point, EvaluatesExpressionsAndReportsRejectedTexts) {
+    EXPECT_TRUE(evaluatePoint("3").ok);
+    EXPECT_NEAR(evaluatePoint("pi/2").value, 1.5707963, 1e-6);
+
+    const PointValue letter = evaluatePoint("k");
+    EXPECT_FALSE(letter.ok);
+    EXPECT_FALSE(letter.error.empty());
+
+    EXPECT_FALSE(evaluatePoint("(3").ok);
+}
+
+struct NearCase {
+    const char* name;
+    double y;
+    int status;
+    int family;
+    std::optional<Outcome> verdict;
+};
+
+class NearPhase : public ::testing::TestWithParam<NearCase> {};
+
+TEST_P(NearPhase, Decides) {
+    const auto& c = GetParam();
+    EXPECT_EQ(nearPhaseVerdict(c.y, static_cast<std::int16_t>(c.status), c.family), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, NearPhase,
+    ::testing::Values(
+        NearCase{"small_value_goes_on", 398.0, 66, 0, std::nullopt},
+        NearCase{"above_400", 401.5, 66, 0, Outcome::PlusInfinity},
+        NearCase{"below_minus_400", -401.5, 66, 0, Outcome::MinusInfinity},
+        NearCase{"domain_violation_is_no_limit", 1000.0, 1, 2, Outcome::None},
+        NearCase{"zero_divisor_counts_as_large", 1000.0, 18, 0, Outcome::PlusInfinity},
+        NearCase{"log_scaled_by_500", -0.81, 49, 1, Outcome::MinusInfinity},
+        NearCase{"log_not_yet", -0.79, 49, 1, std::nullopt},
+        NearCase{"no_status_written", 1.0, 0, 0, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtInfinity, DecidesFromTheFourFarValues) {
+    auto f = [](const char* text, double sign, int family) {
+        Sampler s(text);
+        double y[4];
+        const double xs[4] = {5000000, 5000000.5, 5000015, 5000020};
+        for (int i = 0; i < 4; ++i) {
+            s.at(sign * xs[i]);
+            y[i] = s.y();
+        }
+        return limitAtInfinity(y[0], y[1], y[2], y[3], family);
+    };
+
+    LimitResult r = f("2x^2/(x^2-9)", 1, 0);
+    EXPECT_EQ(r.outcome, Outcome::Number);
+    EXPECT_EQ(labelNumber(r.value, 2), "2");
+    EXPECT_EQ(f("2x^2/(x^2-9)", -1, 0).outcome, Outcome::Number);
+    EXPECT_EQ(f("x^2", 1, 0).outcome, Outcome::PlusInfinity);
+    EXPECT_EQ(f("x^2", -1, 0).outcome, Outcome::PlusInfinity);
+    EXPECT_EQ(f("-x", 1, 0).outcome, Outcome::MinusInfinity);
+    EXPECT_EQ(f("sen(x)", 1, 3).outcome, Outcome::None);
+    r = f("sen(x)/x", 1, 3);
+    EXPECT_EQ(r.outcome, Outcome::Number);
+    EXPECT_EQ(labelNumber(r.value, 2), "0");
+    EXPECT_EQ(f("ln(x)", 1, 1).outcome, Outcome::PlusInfinity);  // 500 ln 5e6, about 7712
+    EXPECT_EQ(f("x^3", 1, 0).outcome, Outcome::PlusInfinity);     // with family reset to 0
+    EXPECT_EQ(f("x^3", 1, 3).outcome, Outcome::None);             // what a stale family gave
+
+    EXPECT_THROW(limitAtInfinity(1e308, 1e308, 0, 0, 1), std::overflow_error);
+}
+
+TEST(Asymptotes, VerticalAndHorizontalTests) {
+    EXPECT_TRUE(verticalHit(1000.5, 0));
+    EXPECT_TRUE(verticalHit(-2000, 0));
+    EXPECT_FALSE(verticalHit(1000, 0));    // the domain-violation value
+    EXPECT_FALSE(verticalHit(1000, 1));    // not scaled either
+    EXPECT_TRUE(verticalHit(-20.5, 1));    // 50 ln x below -1000
+    EXPECT_FALSE(verticalHit(-9.2, 1));    // ln(0.0001), about -460 after scaling
+    EXPECT_TRUE(horizontalAgrees(2.00000001, 2.00000002));
+    EXPECT_FALSE(horizontalAgrees(1e16, 1.0000004e16));
+}
+
+struct ExpressionNumberCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class ExpressionNumber : public ::testing::TestWithParam<ExpressionNumberCase> {};
+
+TEST_P(ExpressionNumber, IsPlainDecimalTheInterpreterReadsBack) {
+    const auto& c = GetParam();
+    const std::string text = expressionNumber(c.value);
+    EXPECT_EQ(text, c.text);
+    // Reads back as the same (rounded) number inside an expression.
+    clsEquation e;
+    e.Equation("(" + text + ")");
+    e.Solve();
+    EXPECT_NEAR(e.Solution(), std::round(c.value * 1e10) / 1e10, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExpressionNumber,
+    ::testing::Values(
+        ExpressionNumberCase{"zero_has_a_blank", 2e-12, " 0"},
+        ExpressionNumberCase{"minus_zero", -2e-12, " 0"},
+        ExpressionNumberCase{"slope_half", -0.5, "-0.5"},
+        ExpressionNumberCase{"small_without_exponent", -0.000004, "-0.000004"},
+        ExpressionNumberCase{"rounded_to_ten_decimals", 2.00000000001234, " 2"},
+        ExpressionNumberCase{"intercept", -1.999998000002, "-1.999998"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Oblique, InitialFunctionHasY2OnBothSides) {
+    const ObliqueResult r = obliqueAsymptotes("2x^2/(x^2-9)", -12, 12);
+    ASSERT_TRUE(r.found);
+    ASSERT_TRUE(r.left && r.right);
+    EXPECT_NEAR(r.left->x1, -12, 1e-12);
+    EXPECT_NEAR(r.left->y1, 2, 1e-6);
+    EXPECT_EQ(r.left->x2, 0);
+    EXPECT_NEAR(r.left->y2, 2, 1e-6);
+    EXPECT_EQ(r.right->x1, 0);
+    EXPECT_NEAR(r.right->y2, 2, 1e-6);
+    EXPECT_EQ(r.right->x2, 12);
+    EXPECT_EQ(r.slopeExpression, "(2x^2/(x^2-9))/x");
+}
+
+TEST(Oblique, DifferentSlopesOnTheTwoSides) {
+    const ObliqueResult r = obliqueAsymptotes("-2+abs(x^3/(2x^2-8))", -12, 12);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.left->y1, 6 - 2, 1e-4);    // -x/2 - 2 at -12
+    EXPECT_NEAR(r.right->y2, 6 - 2, 1e-4);   // x/2 - 2 at 12
+    EXPECT_NEAR(r.right->y1, 0.5 * 0.001 - 1.999998, 1e-9);  // taken at x = 0.001
+    EXPECT_EQ(r.asymptoteExpression, "( 0.5)*x+ (-1.999998)");
+}
+
+TEST(Oblique, SlopeOneWithATinyIntercept) {
+    const ObliqueResult r = obliqueAsymptotes("2x^3/(2x^2-8)", -12, 12);
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(r.left->y1, -12, 1e-4);
+    EXPECT_NEAR(r.right->y2, 12, 1e-4);
+}
+
+TEST(Oblique, NotFound) {
+    // Slope too large; intercepts disagree; undefined on the left.
+    for (const char* text : {"x^2", "sen(x)", "ln(x)", "sqr(x)"}) {
+        const ObliqueResult r = obliqueAsymptotes(text, -12, 12);
+        EXPECT_FALSE(r.found) << text;
+        EXPECT_FALSE(r.left) << text;
+    }
+}
+
+TEST(Oblique, DisagreeingSlopesEndTheCommand) {
+    // sen(x^2)*x: f(x)/x oscillates, so the two slope values differ; the
+    // command must stop rather than build an expression from an empty text.
+    const ObliqueResult r = obliqueAsymptotes("sen(x^2)*x", -12, 12);
+    EXPECT_FALSE(r.found);
+    EXPECT_FALSE(r.left);
+    EXPECT_EQ(r.interceptExpression, "");
+}
+
+TEST(Oblique, RightSideFailureKeepsTheLeftLine) {
+    // exp(x) tends to 0 on the left; on the right it overflows.
+    const ObliqueResult r = obliqueAsymptotes("exp(x)", -12, 12);
+    EXPECT_FALSE(r.found);
+    ASSERT_TRUE(r.left);
+    EXPECT_NEAR(r.left->y1, 0, 1e-9);
+    EXPECT_FALSE(r.right);
+}
+
+TEST(Oblique, DisagreeingRightInterceptsEndTheCommand) {
+    // 0 for negative x, sen(x) for positive x: the left side finds y = 0, the
+    // right side's slope is 0 but its two intercept values disagree.
+    const ObliqueResult s = obliqueAsymptotes("(abs(x)+x)*sen(x)/(2abs(x))", -12, 12);
+    EXPECT_FALSE(s.found);
+    EXPECT_TRUE(s.left);
+    EXPECT_FALSE(s.right);
+}
+
+}  // namespace
