@@ -1,0 +1,279 @@
+// Drawing the two-branch function: checks of the inputs, the cases table, the
+// branches as dense points on both surfaces, the balls and the extra point.
+
+#include "pages/point_limit/Form1.h"
+
+#include "graph/Overlay.h"
+#include "graph/Palette.h"
+#include "graph/Surface.h"
+#include "interpreter/clsEquation.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace point_limit;
+
+namespace {
+
+// Offsets that centre a ball picture on its point, in margin units.
+constexpr double kBallDx = 0.6;
+constexpr double kEndBallDy = 0.62;
+constexpr double kPointDy = 0.6;
+
+constexpr double kPlotStep = 0.001;
+// How often the live surface is repainted while a branch is plotted.
+constexpr int kLiveRepaintMs = 15;
+
+bool isEmpty(const QLineEdit* box) { return box->text().trimmed().isEmpty(); }
+
+// Evaluates `text` at x = v; an interpreter failure propagates to the caller.
+double evaluate(clsEquation& eq, const QString& text, double v) {
+    eq.Equation(text.toStdString());
+    eq.Var("x", v);
+    eq.Solve();
+    return eq.Solution();
+}
+
+}  // namespace
+
+void Form1::showMessage(const QString& text, bool withIcon) {
+    platform().messageBox(this, text, withIcon ? Platform::Icon::Information : Platform::Icon::None,
+                          QStringLiteral("Zentari"));
+}
+
+void Form1::placeBall(Overlay* ball, double x, double y, double dy) {
+    ball->Move(float(x - kBallDx * frame_.MargemX), float(y + dy * frame_.MargemY));
+    ball->show();
+}
+
+void Form1::Desenhar_Click() {
+    // Preparation.
+    hideImages();
+    DesenharEixos();
+    Picture1->setAutoRedraw(true);
+    Picture2->setAutoRedraw(false);
+    Casos.fill(0);
+    ComPontoExtra = false;
+    Função1->setText(Função1->text().trimmed());
+    Função2->setText(Função2->text().trimmed());
+
+    // Checks of the texts. A branch without an expression has no end and no ball.
+    const bool temFunção1 = !Função1->text().isEmpty();
+    const bool temFunção2 = !Função2->text().isEmpty();
+    if (temFunção1 || temFunção2) {
+        if (!temFunção2) {
+            uncheckAll(bolaDireita);
+            InícioDir->clear();
+        }
+        if (!temFunção1) {
+            uncheckAll(bolaEsquerda);
+            FimEsq->clear();
+        }
+    }
+    const TextosDesenho textos{temFunção1, temFunção2, !isEmpty(FimEsq), !isEmpty(InícioDir),
+                               !isEmpty(PontoX), !isEmpty(PontoY)};
+    if (const auto falha = checkTexts(textos)) {
+        showMessage(falha->mensagem);
+        switch (falha->foco) {
+        case Foco::Função1: Função1->setFocus(); break;
+        case Foco::FimEsq: FimEsq->setFocus(); break;
+        case Foco::InícioDir: InícioDir->setFocus(); break;
+        case Foco::PontoX: PontoX->setFocus(); break;
+        case Foco::PontoY: PontoY->setFocus(); break;
+        case Foco::Nenhum: break;
+        }
+        return;
+    }
+
+    clsEquation eq;
+    try {
+        drawFunction(eq);
+    } catch (const EquationError& error) {
+        // The drawing stops where it is; what was plotted stays.
+        showMessage(QStringLiteral("Erro:\n\n") + QString::fromStdString(error.description));
+        Picture1->show();
+        Picture2->hide();
+        GráficoDesenhado = false;
+    }
+}
+
+// Steps after the text checks; an interpreter failure escapes to Desenhar_Click.
+void Form1::drawFunction(clsEquation& eq) {
+    const bool temFunção1 = !Função1->text().isEmpty();
+    const bool temFunção2 = !Função2->text().isEmpty();
+    const bool temExtra = !isEmpty(PontoX);
+
+    // Evaluation of the ends and of the extra point.
+    FimRamo1 = isEmpty(FimEsq) ? -12 : evaluate(eq, FimEsq->text(), 0);
+    InícioRamo2 = isEmpty(InícioDir) ? 12 : evaluate(eq, InícioDir->text(), 0);
+    if (temFunção1) YFimRamo1 = evaluate(eq, Função1->text(), FimRamo1);
+    if (temFunção2) YInícioRamo2 = evaluate(eq, Função2->text(), InícioRamo2);
+    if (temExtra) {
+        XExtra = evaluate(eq, PontoX->text(), 0);
+        ComPontoExtra = true;
+        YExtra = evaluate(eq, PontoY->text(), 0);
+    }
+
+    // Checks of the positions.
+    PosiçõesDesenho pos;
+    pos.xMin = frame_.XMin;
+    pos.xMax = frame_.XMax;
+    pos.yMin = frame_.YMin;
+    pos.yMax = frame_.YMax;
+    pos.temFunção1 = temFunção1;
+    pos.temExtra = temExtra;
+    pos.xExtra = XExtra;
+    pos.yExtra = YExtra;
+    pos.fimRamo1 = FimRamo1;
+    pos.inícioRamo2 = InícioRamo2;
+    pos.yFimRamo1 = YFimRamo1;
+    pos.yInícioRamo2 = YInícioRamo2;
+    pos.fechadaEsquerda = FechadaEsquerda->isChecked();
+    pos.fechadaDireita = FechadaDireita->isChecked();
+    if (const auto falha = checkPositions(pos)) {
+        showMessage(falha->mensagem);
+        if (falha->foco == Foco::PontoX) PontoX->setFocus();
+        if (falha->foco == Foco::PontoY) PontoY->setFocus();
+        return;
+    }
+
+    // An extra point that lies on a branch is dropped.
+    if (temFunção1 && ComPontoExtra && XExtra < FimRamo1) {
+        YRamo1Extra = evaluate(eq, Função1->text(), XExtra);
+        if (YExtra == YRamo1Extra) {
+            showMessage(msg::pontoJáPertence, false);
+            ComPontoExtra = false;
+        }
+    }
+    if (temFunção2 && ComPontoExtra && XExtra > InícioRamo2) {
+        YRamo2Extra = evaluate(eq, Função2->text(), XExtra);
+        if (YExtra == YRamo2Extra) {
+            showMessage(msg::pontoJáPertence, false);
+            ComPontoExtra = false;
+        }
+    }
+
+    // Cases.
+    EntradasCasos entradas;
+    entradas.temFunção1 = temFunção1;
+    entradas.temFunção2 = temFunção2;
+    entradas.textosIguais = temFunção1 && temFunção2 && Função1->text() == Função2->text();
+    entradas.fimRamo1 = FimRamo1;
+    entradas.inícioRamo2 = InícioRamo2;
+    entradas.comPontoExtra = ComPontoExtra;
+    entradas.xExtra = XExtra;
+    Casos = computeCasos(entradas);
+
+    // Closed balls against the extra point.
+    if (temExtra) {
+        const auto direita = checkClosedBallRight(FechadaDireita->isChecked(), XExtra, YExtra,
+                                                  InícioRamo2, YInícioRamo2);
+        if (direita.falha) {
+            showMessage(*direita.falha, false);
+            return;
+        }
+        if (direita.aviso) {
+            showMessage(*direita.aviso, false);
+            ComPontoExtra = false;
+        }
+        const auto esquerda = checkClosedBallLeft(FechadaEsquerda->isChecked(), XExtra, YExtra,
+                                                  FimRamo1, YFimRamo1);
+        if (esquerda.falha) {
+            showMessage(*esquerda.falha, false);
+            return;
+        }
+        if (esquerda.aviso) {
+            showMessage(*esquerda.aviso, false);
+            ComPontoExtra = false;
+        }
+    }
+
+    // Separation lines, on both surfaces; an absent branch's end is the edge.
+    if (DesenharLinha->isChecked()) {
+        Picture1->setDrawStyle(2);
+        Picture2->setDrawStyle(2);
+        for (double x : {FimRamo1 != -12 ? FimRamo1 : qQNaN(), InícioRamo2 != 12 ? InícioRamo2 : qQNaN()}) {
+            if (qIsNaN(x)) continue;
+            Picture1->Line(float(x), float(frame_.YMax), float(x), float(frame_.YMin));
+            Picture2->Line(float(x), float(frame_.YMax), float(x), float(frame_.YMin));
+        }
+        Picture1->setDrawStyle(0);
+    }
+
+    // The user watches the live surface while the branches are plotted.
+    Picture1->hide();
+    Picture2->show();
+    Picture2->flushToScreen();
+
+    auto holes = [&] {
+        if (ComPontoExtra && XExtra < FimRamo1) placeBall(Image1[13], XExtra, YRamo1Extra, kPointDy);
+        if (ComPontoExtra && XExtra > InícioRamo2) placeBall(Image1[13], XExtra, YRamo2Extra, kPointDy);
+    };
+    if (Casos[0] || Casos[1] || Casos[2] || Casos[3]) {
+        plotBranch(eq, Função1->text(), frame_.XMin, FimRamo1);
+        plotBranch(eq, Função2->text(), InícioRamo2, frame_.XMax);
+        holes();
+    }
+    if (Casos[5] || Casos[6] || Casos[7]) {
+        plotBranch(eq, Função1->text(), frame_.XMin, FimRamo1);
+        if (Casos[6] && ComPontoExtra) placeBall(Image1[13], XExtra, YRamo1Extra, kPointDy);
+    }
+    if (Casos[8] || Casos[9] || Casos[10]) {
+        plotBranch(eq, Função2->text(), InícioRamo2, frame_.XMax);
+        if (Casos[10] && ComPontoExtra) placeBall(Image1[13], XExtra, YRamo2Extra, kPointDy);
+    }
+    if (Casos[11]) {
+        plotBranch(eq, Função1->text(), -12, frame_.XMax);
+        holes();
+    }
+
+    // End balls.
+    if (AbertaEsquerda->isChecked()) placeBall(Image1[8], FimRamo1, YFimRamo1, kEndBallDy);
+    if (AbertaDireita->isChecked()) placeBall(Image1[9], InícioRamo2, YInícioRamo2, kEndBallDy);
+    if (FechadaEsquerda->isChecked()) placeBall(Image1[10], FimRamo1, YFimRamo1, kEndBallDy);
+    if (FechadaDireita->isChecked()) placeBall(Image1[11], InícioRamo2, YInícioRamo2, kEndBallDy);
+
+    // The extra point and its dotted projections (persistent surface only).
+    if (ComPontoExtra) {
+        placeBall(Image1[12], XExtra, YExtra, kPointDy);
+        Image1[12]->ZOrder();
+        Picture1->setDrawStyle(2);
+        Picture1->Line(float(XExtra), float(YExtra), 0, float(YExtra));
+        Picture1->Line(float(XExtra), 0, float(XExtra), float(YExtra));
+    }
+
+    Picture1->setDrawStyle(0);
+    Picture1->setForeColor(QColor(QBColor(0)));
+    GráficoDesenhado = true;
+    Picture1->show();
+    Picture2->hide();
+}
+
+// Plots `text` at x = from, from + 0.001, ... while x <= to, each point inside
+// the open window set on both surfaces; the live surface is repainted every
+// few milliseconds so the curve grows on screen without processing events.
+void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double to) {
+    eq.Equation(text.toStdString());
+    const QRgb colour = corGráfico_.rgb();
+    const double yMin = frame_.YMin, yMax = frame_.YMax;
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    unsigned samples = 0;
+    for (double x = from; x <= to; x += kPlotStep) {
+        eq.Var("x", x);
+        eq.Solve();
+        const double y = eq.Solution();
+        if (y > yMin && y < yMax) {
+            Picture1->PSet(float(x), float(y), colour);
+            Picture2->PSet(float(x), float(y), colour);
+        }
+        if ((++samples & 255) == 0 && sinceRepaint.elapsed() >= kLiveRepaintMs) {
+            Picture2->flushToScreen();
+            sinceRepaint.restart();
+        }
+    }
+    Picture2->flushToScreen();
+}
