@@ -43,8 +43,10 @@ void AppNavigator::show(WindowId id) {
     if (ending_) return;
     QWidget* w = load(id);
     if (!w) return;
-    w->show();
-    w->raise();
+    if (w->isVisible())
+        w->raise();   // a window shown anew comes up in front by itself
+    else
+        w->show();
     w->activateWindow();
     makeActive(id);
 }

@@ -1,0 +1,152 @@
+#include "shell/ViewerWindow.h"
+
+#include "shell/ArrowButton.h"
+#include "shell/Layout.h"
+#include "shell/ViewerPage.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+const std::array<ViewerSpec, 4> viewers = {{
+    {WindowId::Form3, "SINTAXE", 0, "sintaxe", 4, 7260, 11310, 7035, 9735, true, true},
+    {WindowId::Form4, "FUNÇÕES DEFINIDAS", 0, "funcoes", 23, 7245, 10965, 7035, 9735, true, true},
+    {WindowId::Form6, "INSTRUÇÕES", 35, "instrucoes", 23, 9200, 11115, 8835, 9375, true, false},
+    {WindowId::Form11, "COMENTÁRIOS", 0, "comentarios", 19, 9200, 11115, 8835, 9375, false, false},
+}};
+
+QLabel* redLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+const ViewerSpec* viewerSpec(WindowId id) {
+    for (const ViewerSpec& spec : viewers)
+        if (spec.id == id) return &spec;
+    return nullptr;
+}
+
+ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      spec_(*viewerSpec(id)), nav_(nav) {
+    setWindowTitle(QString::fromUtf8(spec_.caption) + QString(spec_.captionBlanks, QChar(' ')));
+
+    const QSize pageSize = twipsSize(spec_.pageWidth, spec_.pageHeight);
+    Image1.push_back(nullptr);
+    for (int i = 1; i <= spec_.pages; ++i) {
+        const QString resource =
+            QStringLiteral(":/viewers/%1/%2.html").arg(QString::fromUtf8(spec_.folder)).arg(i, 2, 10, QChar('0'));
+        auto* page = new ViewerPage(resource, pageSize, i, this);
+        page->setObjectName(QStringLiteral("Image1(%1)").arg(i));
+        Image1.push_back(page);
+    }
+
+    // The row under the pictures: "Fechar" at the left, then the arrows and
+    // "Página n de  N"; the reminder under it.
+    const int rowTop = twips(120) + pageSize.height() + 8;
+    const int arrow = twips(435);
+
+    Command1 = new QPushButton(QStringLiteral("Fechar"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twips(60), rowTop + 2, 75, arrow - 4);
+
+    SetaE = new ArrowButton(ArrowButton::Direction::Left, this);
+    SetaE->setObjectName(QStringLiteral("SetaE"));
+    SetaD = new ArrowButton(ArrowButton::Direction::Right, this);
+    SetaD->setObjectName(QStringLiteral("SetaD"));
+    const int arrowsLeft = twips(60) + pageSize.width() / 2 - arrow - 40;
+    SetaE->setGeometry(arrowsLeft, rowTop, arrow, arrow);
+    SetaD->setGeometry(arrowsLeft + arrow + 6, rowTop, arrow, arrow);
+
+    Label1 = redLabel(QStringLiteral("Página"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = redLabel(QStringLiteral("1"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label3 = redLabel(QStringLiteral("de  %1").arg(spec_.pages), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    QFont rowFont(QStringLiteral("MS Sans Serif"));
+    rowFont.setPointSizeF(9.75);
+    rowFont.setBold(true);
+    for (QLabel* label : {Label1, Label2, Label3}) {
+        label->setFont(rowFont);
+        label->adjustSize();
+    }
+    int x = arrowsLeft + 2 * arrow + 20;
+    const int labelTop = rowTop + (arrow - Label1->height()) / 2;
+    Label1->move(x, labelTop);
+    x += Label1->width() + 4;
+    Label2->setGeometry(x, labelTop, Label2->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 4,
+                        Label1->height());
+    x += Label2->width() + 4;
+    Label3->move(x, labelTop);
+
+    Label4 = new QLabel(QStringLiteral("Feche esta janela quando terminar."), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    QFont noteFont(QStringLiteral("MS Sans Serif"));
+    noteFont.setPointSizeF(8.25);
+    noteFont.setBold(true);
+    Label4->setFont(noteFont);
+    QPalette notePalette = Label4->palette();
+    notePalette.setColor(QPalette::WindowText, Qt::blue);
+    Label4->setPalette(notePalette);
+    Label4->adjustSize();
+    Label4->move(twips(60), rowTop + arrow + 6);
+
+    if (spec_.arrowTips) {
+        SetaE->setToolTip(QStringLiteral("Ir para a página anterior."));
+        SetaD->setToolTip(QStringLiteral("Ir para a página seguinte."));
+    }
+    if (spec_.closeTip) Command1->setToolTip(QStringLiteral("Fechar esta janela."));
+
+    connect(SetaD, &QAbstractButton::clicked, this, &ViewerWindow::SetaD_Click);
+    connect(SetaE, &QAbstractButton::clicked, this, &ViewerWindow::SetaE_Click);
+    connect(Command1, &QAbstractButton::clicked, this, &ViewerWindow::Command1_Click);
+
+    Form_Load();
+}
+
+void ViewerWindow::Form_Load() {
+    setFixedSize(twipsSize(spec_.width, spec_.height));
+    for (int i = 1; i <= spec_.pages; ++i) Image1[i]->move(twipsPoint(60, 120));
+    for (int i = 2; i <= spec_.pages; ++i) Image1[i]->hide();
+    SetaE->setEnabled(false);
+    PáginaActual = 1;
+    Label2->setText(QString::number(PáginaActual));
+    placeTopLevel(this, twipsPoint(120, 450));
+}
+
+void ViewerWindow::SetaD_Click() {
+    if (PáginaActual != spec_.pages) {
+        Image1[PáginaActual]->hide();
+        Image1[PáginaActual + 1]->show();
+        ++PáginaActual;
+        SetaE->setEnabled(true);
+    }
+    if (PáginaActual == spec_.pages) SetaD->setEnabled(false);
+    Label2->setText(QString::number(PáginaActual));
+}
+
+void ViewerWindow::SetaE_Click() {
+    if (PáginaActual != 1) {
+        Image1[PáginaActual]->hide();
+        Image1[PáginaActual - 1]->show();
+        --PáginaActual;
+        SetaD->setEnabled(true);
+    }
+    if (PáginaActual == 1) {
+        SetaE->setEnabled(false);
+        SetaD->setEnabled(true);
+    }
+    Label2->setText(QString::number(PáginaActual));
+}
+
+void ViewerWindow::Command1_Click() { nav_.close(spec_.id); }

@@ -1,0 +1,58 @@
+#pragma once
+// The paged picture viewers (syntax, defined functions, instructions,
+// comments): one class, configured by the row of the viewer table that
+// belongs to its WindowId.
+
+#include "graph/Platform.h"
+#include "shell/Navigator.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class ArrowButton;
+class QLabel;
+class QPushButton;
+class ViewerPage;
+
+struct ViewerSpec {
+    WindowId id;
+    const char* caption;
+    int captionBlanks;       // blanks that follow the caption
+    const char* folder;      // resources at :/viewers/<folder>/NN.html
+    int pages;               // N
+    int width, height;       // window, layout units
+    int pageWidth, pageHeight;
+    bool arrowTips;          // tooltips on SetaE and SetaD
+    bool closeTip;           // tooltip on Command1
+};
+
+// The viewer table row for `id`, or nullptr when `id` is not a viewer.
+const ViewerSpec* viewerSpec(WindowId id);
+
+class ViewerWindow final : public QWidget {
+public:
+    ViewerWindow(WindowId id, Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+
+    WindowId windowId() const { return spec_.id; }
+    const ViewerSpec& spec() const { return spec_; }
+
+private:
+    void Form_Load();
+    void SetaD_Click();
+    void SetaE_Click();
+    void Command1_Click();
+
+    const ViewerSpec& spec_;
+    Navigator& nav_;
+    std::vector<ViewerPage*> Image1;   // Image1[1] .. Image1[N]; [0] unused
+    ArrowButton* SetaE;
+    ArrowButton* SetaD;
+    QPushButton* Command1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    std::int16_t PáginaActual = 1;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Creates the program's windows by their WindowId (the navigator's factory).
+
+#include "graph/Platform.h"
+#include "shell/Navigator.h"
+
+class QWidget;
+
+// A new window `id`, hidden and without parent, its Load step done; nullptr
+// for a window this build does not have.
+QWidget* createWindow(WindowId id, Navigator& nav, Platform& platform);

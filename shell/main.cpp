@@ -1,0 +1,30 @@
+// Zentari: opens on the title page; everything else is reached from its menus.
+
+#include "graph/Fonts.h"
+#include "graph/Platform.h"
+#include "shell/AppNavigator.h"
+#include "shell/WindowFactory.h"
+
+#include <QApplication>
+#include <QFont>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Zentari"));
+    // Windows are closed only through the program's own menus and buttons.
+    app.setQuitOnLastWindowClosed(false);
+
+    installFontSubstitutions();
+    QFont standard(QStringLiteral("MS Sans Serif"));
+    standard.setPointSizeF(8.25);
+    QApplication::setFont(standard);
+
+    RealPlatform platform;
+    int code = 0;
+    {
+        AppNavigator navigator(platform, &createWindow);
+        navigator.show(WindowId::Form2);
+        code = app.exec();
+    }   // every window goes with the navigator, before the application
+    return code;
+}

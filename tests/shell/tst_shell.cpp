@@ -1,0 +1,750 @@
+// The application shell: start-up, the menu bars, navigation between the
+// single-instance windows, activation, nested event loops that outlive their
+// page, the title page and the four picture viewers.
+
+#include "graph/Fonts.h"
+#include "graph/Surface.h"
+#include "lessons/continuity/Form8.h"
+#include "lessons/limit/Form7.h"
+#include "shell/AppNavigator.h"
+#include "shell/Form2.h"
+#include "shell/Layout.h"
+#include "shell/PageWindow.h"
+#include "shell/ProgramState.h"
+#include "shell/ViewerPage.h"
+#include "shell/ViewerWindow.h"
+#include "tests/support/FakePlatform.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(WindowId)
+
+namespace {
+
+const WindowId allIds[] = {WindowId::Form1, WindowId::Form2, WindowId::Form3, WindowId::Form4,
+                           WindowId::Form5, WindowId::Form6, WindowId::Form7, WindowId::Form8,
+                           WindowId::Form10, WindowId::Form11};
+
+QString nameOf(WindowId id) {
+    switch (id) {
+    case WindowId::Form1: return "Form1";
+    case WindowId::Form2: return "Form2";
+    case WindowId::Form3: return "Form3";
+    case WindowId::Form4: return "Form4";
+    case WindowId::Form5: return "Form5";
+    case WindowId::Form6: return "Form6";
+    case WindowId::Form7: return "Form7";
+    case WindowId::Form8: return "Form8";
+    case WindowId::Form10: return "Form10";
+    case WindowId::Form11: return "Form11";
+    }
+    return {};
+}
+
+// What a handler's loops report, kept outside the page so that it can be
+// read after the page is gone.
+struct LoopLog {
+    int frames = 0;
+    bool animationLeft = false;     // the animation saw pumpEvents() fail
+    bool animationFinished = false;
+    bool waitLeft = false;          // the pause loop saw pumpEvents() fail
+    bool waitResumed = false;
+};
+
+// Stands in for a graph page: a text box with a default, an Activate
+// counter, an animation that pumps events after every frame and a pause
+// that waits in its own pump, as the pages' Parar does.
+class StubPage final : public PageWindow {
+public:
+    StubPage(WindowId id, Navigator& nav, Platform& platform) : PageWindow(id, nav, platform) {
+        auto* edit = new QLineEdit(QStringLiteral("x+1"), client());
+        edit->setObjectName(QStringLiteral("Função1"));
+    }
+    int activations = 0;
+    bool PodeContinuar = true;
+
+    void runAnimation(LoopLog& log) {
+        for (int i = 0; i < 200; ++i) {
+            ++log.frames;
+            platform().sleep(5);
+            if (!pumpEvents()) {
+                log.animationLeft = true;
+                return;
+            }
+        }
+        log.animationFinished = true;
+    }
+    void Parar_Click(LoopLog& log) {
+        PodeContinuar = false;
+        while (!PodeContinuar) {
+            platform().sleep(50);
+            if (!pumpEvents()) {
+                log.waitLeft = true;
+                return;
+            }
+        }
+        log.waitResumed = true;
+    }
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+// The shell's own windows, with stand-ins for the graph pages.
+QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
+    switch (id) {
+    case WindowId::Form1:
+    case WindowId::Form10: return new StubPage(id, nav, platform);
+    case WindowId::Form2: return new Form2(nav, platform);
+    case WindowId::Form7: return new Form7(nav, platform);
+    case WindowId::Form8: return new Form8(nav, platform);
+    case WindowId::Form3:
+    case WindowId::Form4:
+    case WindowId::Form6:
+    case WindowId::Form11: return new ViewerWindow(id, nav, platform);
+    default: return nullptr;
+    }
+}
+
+// Runs the deletions that closing windows left pending.
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// "caption:objectName" for every item of a menu bar in order; the items of
+// the drop-down follow it, each marked with ">".
+QStringList menuLayout(QWidget* window) {
+    QStringList items;
+    auto* page = qobject_cast<QMainWindow*>(window);
+    for (QAction* action : page->menuBar()->actions()) {
+        if (QMenu* menu = action->menu()) {
+            items << action->text() + ":" + menu->objectName();
+            for (QAction* sub : menu->actions()) items << ">" + sub->text() + ":" + sub->objectName();
+        } else {
+            items << action->text() + ":" + action->objectName();
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<AppNavigator> nav;
+    int quits = 0;
+
+    QWidget* window(WindowId id) const { return nav->find(id); }
+    StubPage* stub(WindowId id) const { return dynamic_cast<StubPage*>(nav->find(id)); }
+    bool isVisible(WindowId id) const { return window(id) && window(id)->isVisible(); }
+    QList<WindowId> visibleWindows() const {
+        QList<WindowId> ids;
+        for (WindowId id : allIds)
+            if (isVisible(id)) ids << id;
+        return ids;
+    }
+    void trigger(WindowId on, const QString& item) {
+        auto* action = window(on)->findChild<QAction*>(item);
+        QVERIFY2(action, qPrintable(nameOf(on) + " has no " + item));
+        action->trigger();
+    }
+    // Starts the program as main() does.
+    void start() {
+        nav->show(WindowId::Form2);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init() {
+        quits = 0;
+        platform = std::make_unique<FakePlatform>();
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [this] { ++quits; });
+    }
+    void cleanup() {
+        nav.reset();
+        platform.reset();
+        OrigemExemplos = 0;
+        flushDeletes();
+    }
+
+    void startupShowsOnlyTheTitlePage() {
+        start();
+        QCOMPARE(visibleWindows(), QList<WindowId>{WindowId::Form2});
+        for (WindowId id : allIds)
+            if (id != WindowId::Form2) QVERIFY2(!window(id), qPrintable(nameOf(id) + " is loaded"));
+        auto* ficheiro = window(WindowId::Form2)->findChild<QMenu*>("Ficheiro");
+        QVERIFY(ficheiro);
+        QCOMPARE(ficheiro->title(), QString("Ficheiro"));
+        QCOMPARE(ficheiro->actions().size(), 1);
+        QCOMPARE(ficheiro->actions().front()->text(), QString("Abandonar o programa"));
+        QCOMPARE(ficheiro->actions().front()->objectName(), QString("Sair"));
+        QCOMPARE(window(WindowId::Form2)->windowTitle(), QString("ZENTARI"));
+    }
+
+    void menuBars_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QStringList>("layout");
+        const QString tail = "Instruções:Instruções|Comentários:Comentários|Sintaxe:Sintaxe|";
+        auto rows = [](const QString& joined) { return joined.split('|'); };
+        QTest::newRow("title page") << WindowId::Form2 << rows(
+            "Ficheiro:Ficheiro|>Abandonar o programa:Sair|Conceito de limite:ConceitoLimite|"
+            "Conceito de continuidade:ConceitoContinuidade|Limite num ponto:LimitePonto|"
+            "Limites infinitos:LimitesInfinitos|" + tail + "Funções definidas:FunçõesDefinidas");
+        QTest::newRow("point-limit page, no Limite num ponto") << WindowId::Form1 << rows(
+            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:Abandonar|"
+            "Conceito de limite:ConceitoLimite|Conceito de continuidade:ConceitoContinuidade|"
+            "Limites infinitos:LimitesInfinitos|" + tail + "Funções definidas:FunçõesDefinidas");
+        QTest::newRow("infinite-limits page, no Limites infinitos") << WindowId::Form10 << rows(
+            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:AbandonarPrograma|"
+            "Conceito de limite:ConceitoLimite|Conceito de continuidade:ConceitoContinuidade|"
+            "Limite num ponto:LimitePonto|" + tail + "Funções definidas:FunçõesDefinidas");
+        QTest::newRow("limit lesson, no Conceito de limite") << WindowId::Form7 << rows(
+            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:AbandonarPrograma|"
+            "Conceito de continuidade:ConceitoContinuidade|Limite num ponto:LimitePonto|"
+            "Limites infinitos:LimitesInfinitos|" + tail + "Funções definidas:FunçõesDefinidas");
+        QTest::newRow("continuity lesson, its own spellings") << WindowId::Form8 << rows(
+            "Ficheiro:Ficheiro|>Fechar esta página:FecherPágina|>Abandonar o programa:AbandonarPrograma|"
+            "Conceito de limite:ConceitoLimite|Limite num ponto:LimitePonto|"
+            "Limites infinitos:LimitesInfinitos|" + tail + "Funções definitas:FunçõesDefinidas");
+    }
+    void menuBars() {
+        QFETCH(WindowId, id);
+        QFETCH(QStringList, layout);
+        start();
+        nav->show(id);
+        QCOMPARE(menuLayout(window(id)), layout);
+        for (QAction* action : window(id)->findChildren<QAction*>())
+            QVERIFY2(action->isEnabled() && action->isVisible(), qPrintable(action->objectName()));
+    }
+
+    // Every item of every menu bar, by its effect: which window ends up
+    // active, and whether the page that carried the item was closed.
+    void menuItems_data() {
+        QTest::addColumn<WindowId>("from");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<WindowId>("shown");
+        QTest::addColumn<bool>("fromClosed");
+        struct Item {
+            const char* name;
+            WindowId target;
+            bool page;
+        };
+        const Item items[] = {
+            {"ConceitoLimite", WindowId::Form7, true},
+            {"ConceitoContinuidade", WindowId::Form8, true},
+            {"LimitePonto", WindowId::Form1, true},
+            {"LimitesInfinitos", WindowId::Form10, true},
+            {"Instruções", WindowId::Form6, false},
+            {"Comentários", WindowId::Form11, false},
+            {"Sintaxe", WindowId::Form3, false},
+            {"FunçõesDefinidas", WindowId::Form4, false},
+        };
+        for (WindowId from : {WindowId::Form2, WindowId::Form1, WindowId::Form10, WindowId::Form7,
+                              WindowId::Form8}) {
+            for (const Item& item : items) {
+                if (item.target == from) continue;
+                const bool closes = item.page && from != WindowId::Form2;
+                QTest::addRow("%s %s", qPrintable(nameOf(from)), item.name)
+                    << from << QString::fromUtf8(item.name) << item.target << closes;
+            }
+            if (from != WindowId::Form2) {
+                const char* close = from == WindowId::Form8 ? "FecherPágina" : "FecharPágina";
+                QTest::addRow("%s %s", qPrintable(nameOf(from)), close)
+                    << from << QString::fromUtf8(close) << WindowId::Form2 << true;
+            }
+        }
+    }
+    void menuItems() {
+        QFETCH(WindowId, from);
+        QFETCH(QString, item);
+        QFETCH(WindowId, shown);
+        QFETCH(bool, fromClosed);
+        start();
+        nav->show(from);
+        QPointer<QWidget> before = window(from);
+        trigger(from, item);
+        flushDeletes();
+        QVERIFY(isVisible(shown));
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(shown));
+        QVERIFY(isVisible(WindowId::Form2));   // the title page is never closed
+        if (fromClosed) {
+            QVERIFY(!window(from));
+            QVERIFY(!before);                  // discarded, not just hidden
+        } else {
+            QVERIFY(isVisible(from));
+        }
+        QCOMPARE(quits, 0);
+    }
+
+    void abandonEndsAtOnceFromEveryWindow_data() {
+        QTest::addColumn<WindowId>("from");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("title page") << WindowId::Form2 << "Sair";
+        QTest::newRow("point-limit page") << WindowId::Form1 << "Abandonar";
+        QTest::newRow("infinite-limits page") << WindowId::Form10 << "AbandonarPrograma";
+        QTest::newRow("limit lesson") << WindowId::Form7 << "AbandonarPrograma";
+        QTest::newRow("continuity lesson") << WindowId::Form8 << "AbandonarPrograma";
+    }
+    void abandonEndsAtOnceFromEveryWindow() {
+        QFETCH(WindowId, from);
+        QFETCH(QString, item);
+        start();
+        nav->show(WindowId::Form6);
+        nav->show(from);
+        trigger(from, item);
+        QCOMPARE(quits, 1);
+        QVERIFY(visibleWindows().isEmpty());
+        QVERIFY(platform->messages.empty());   // nothing is asked
+        // Nothing is shown or created once the program ends.
+        nav->show(WindowId::Form3);
+        QVERIFY(!window(WindowId::Form3));
+    }
+
+    void closedPageComesBackWithItsDefaults() {
+        start();
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        QPointer<QWidget> first = window(WindowId::Form10);
+        auto* edit = first->findChild<QLineEdit*>("Função1");
+        const QString initial = edit->text();
+        edit->setText("1/x");
+        trigger(WindowId::Form10, "FecharPágina");
+        QVERIFY(!first->isVisible());
+        QVERIFY(first);                        // deletion waits for the event loop
+        flushDeletes();
+        QVERIFY(!first);
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form2));
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        QCOMPARE(window(WindowId::Form10)->findChild<QLineEdit*>("Função1")->text(), initial);
+        QCOMPARE(stub(WindowId::Form10)->activations, 1);
+
+        // Page to page: the infinite-limits page closes, and comes back fresh.
+        window(WindowId::Form10)->findChild<QLineEdit*>("Função1")->setText("1/x");
+        trigger(WindowId::Form10, "LimitePonto");
+        flushDeletes();
+        QVERIFY(!window(WindowId::Form10));
+        QCOMPARE(visibleWindows(), (QList<WindowId>{WindowId::Form1, WindowId::Form2}));
+        trigger(WindowId::Form1, "LimitesInfinitos");
+        flushDeletes();
+        QVERIFY(!window(WindowId::Form1));
+        QCOMPARE(window(WindowId::Form10)->findChild<QLineEdit*>("Função1")->text(), initial);
+    }
+
+    void viewersStayOpenAtTheirPageAcrossPageChanges() {
+        start();
+        trigger(WindowId::Form2, "LimitePonto");
+        trigger(WindowId::Form1, "Instruções");
+        QPointer<QWidget> viewer = window(WindowId::Form6);
+        for (int i = 0; i < 4; ++i) viewer->findChild<QAbstractButton*>("SetaD")->click();
+        QCOMPARE(viewer->findChild<QLabel*>("Label2")->text(), QString("5"));
+
+        trigger(WindowId::Form1, "LimitesInfinitos");
+        flushDeletes();
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->findChild<QLabel*>("Label2")->text(), QString("5"));
+
+        // Choosing the item again keeps the same window at the same page.
+        trigger(WindowId::Form10, "Instruções");
+        QCOMPARE(window(WindowId::Form6), viewer.data());
+        QCOMPARE(viewer->findChild<QLabel*>("Label2")->text(), QString("5"));
+        QVERIFY(viewer->findChild<QWidget*>("Image1(5)")->isVisibleTo(viewer));
+        trigger(WindowId::Form10, "FecharPágina");
+        flushDeletes();
+        QVERIFY(viewer && viewer->isVisible());
+    }
+
+    // Activate runs when a window becomes the program's active form: when
+    // shown, when the user comes back to it from another of our windows,
+    // when the window in front of it closes; not when a dialog that is not
+    // one of the program's windows closes over it.
+    void activateRunsWhenThePageBecomesTheActiveForm() {
+        start();
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        StubPage* page = stub(WindowId::Form10);
+        QCOMPARE(page->activations, 1);
+        nav->show(WindowId::Form10);           // already the active form
+        QCOMPARE(page->activations, 1);
+
+        trigger(WindowId::Form10, "Sintaxe");
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form3));
+        QCOMPARE(page->activations, 1);
+        QEvent back(QEvent::WindowActivate);   // the user clicks the page
+        QCoreApplication::sendEvent(page, &back);
+        QCOMPARE(page->activations, 2);
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form10));
+
+        // A message box or the colour dialog is not one of our windows: when
+        // it closes, the page it covered is still the active form.
+        QEvent again(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(page, &again);
+        QCOMPARE(page->activations, 2);
+
+        // The viewer in front closes: the page is active again.
+        QEvent toViewer(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window(WindowId::Form3), &toViewer);
+        window(WindowId::Form3)->findChild<QAbstractButton*>("Command1")->click();
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form10));
+        QCOMPARE(page->activations, 3);
+    }
+
+    // A menu item closes the page while one of its handlers is animating:
+    // the loop leaves at its next pump, the page is deleted only after that,
+    // and the target page opens as usual.
+    void closingAPageFromInsideItsAnimation() {
+        start();
+        trigger(WindowId::Form2, "LimitePonto");
+        QPointer<StubPage> page = stub(WindowId::Form1);
+        LoopLog log;
+        bool aliveWhenLoopLeft = false;
+        platform->onPump = [&] {
+            if (platform->pumps == 3) {
+                QAction* item = page->findChild<QAction*>("LimitesInfinitos");
+                QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+            }
+        };
+        QMetaObject::invokeMethod(
+            page,
+            [&, p = page.data()] {
+                p->runAnimation(log);
+                aliveWhenLoopLeft = !page.isNull();
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(log.animationLeft || log.animationFinished);
+        QVERIFY(log.animationLeft);
+        QVERIFY(log.frames <= 5);
+        QVERIFY(aliveWhenLoopLeft);            // not deleted under the loop's feet
+        flushDeletes();
+        QVERIFY(!page);
+        QVERIFY(isVisible(WindowId::Form10));
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form10));
+    }
+
+    // Same while the animation is held by Parar: the pause's own pump and
+    // then the animation's both leave, outermost last.
+    void closingAPageFromInsideItsPause_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Fechar esta página") << "FecharPágina" << false;
+        QTest::newRow("another page") << "ConceitoLimite" << false;
+        QTest::newRow("Abandonar o programa") << "Abandonar" << true;
+    }
+    void closingAPageFromInsideItsPause() {
+        QFETCH(QString, item);
+        QFETCH(bool, ends);
+        start();
+        trigger(WindowId::Form2, "LimitePonto");
+        QPointer<StubPage> page = stub(WindowId::Form1);
+        LoopLog log;
+        platform->onPump = [&] {
+            if (platform->pumps == 2)
+                QMetaObject::invokeMethod(page, [&, p = page.data()] { p->Parar_Click(log); },
+                                          Qt::QueuedConnection);
+            if (platform->pumps == 6) {
+                QVERIFY(page);
+                QAction* action = page->findChild<QAction*>(item);
+                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+            }
+        };
+        bool aliveWhenLoopLeft = false;
+        QMetaObject::invokeMethod(
+            page,
+            [&, p = page.data()] {
+                p->runAnimation(log);
+                aliveWhenLoopLeft = !page.isNull();
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(log.animationLeft || log.animationFinished);
+        QVERIFY(log.waitLeft);
+        QVERIFY(!log.waitResumed);
+        QVERIFY(log.animationLeft);
+        QVERIFY(aliveWhenLoopLeft);
+        flushDeletes();
+        if (ends) {
+            QCOMPARE(quits, 1);
+            QVERIFY(visibleWindows().isEmpty());
+        } else {
+            QCOMPARE(quits, 0);
+            QVERIFY(!page);
+            QVERIFY(isVisible(WindowId::Form2));
+        }
+    }
+
+    // The program's own event loop ends when "Abandonar o programa" is
+    // chosen during a pause inside an animation; nothing hangs.
+    void endingFromANestedPauseLeavesTheMainLoop() {
+        QEventLoop mainLoop;
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [&] { mainLoop.exit(0); });
+        start();
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        QPointer<StubPage> page = stub(WindowId::Form10);
+        LoopLog log;
+        platform->onPump = [&] {
+            if (platform->pumps == 2)
+                QMetaObject::invokeMethod(page, [&, p = page.data()] { p->Parar_Click(log); },
+                                          Qt::QueuedConnection);
+            if (platform->pumps == 5)
+                QMetaObject::invokeMethod(page->findChild<QAction*>("AbandonarPrograma"),
+                                          &QAction::trigger, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(page, [&, p = page.data()] { p->runAnimation(log); },
+                                  Qt::QueuedConnection);
+        QTimer::singleShot(10000, &mainLoop, [&] { mainLoop.exit(1); });
+        QCOMPARE(mainLoop.exec(), 0);
+        QVERIFY(log.waitLeft && log.animationLeft);
+        QVERIFY(visibleWindows().isEmpty());
+        nav.reset();                           // deletes every window: no crash
+        QVERIFY(!page);
+    }
+
+    void noWindowHasAControlBox() {
+        start();
+        for (WindowId id : allIds) {
+            QWidget* w = nav->load(id);
+            if (!w) continue;                  // a window this build does not have
+            const Qt::WindowFlags flags = w->windowFlags();
+            QVERIFY2(flags & Qt::CustomizeWindowHint, qPrintable(nameOf(id)));
+            QVERIFY2(flags & Qt::WindowTitleHint, qPrintable(nameOf(id)));
+            QVERIFY2(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                Qt::WindowCloseButtonHint)),
+                     qPrintable(nameOf(id)));
+        }
+    }
+
+    void fullSizePagesCoverTheTitlePage_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QSize>("area");
+        QTest::newRow("title page") << WindowId::Form2 << QSize(1016, 710);
+        QTest::newRow("point-limit page") << WindowId::Form1 << QSize(1016, 710);
+        QTest::newRow("infinite-limits page") << WindowId::Form10 << QSize(1016, 710);
+        QTest::newRow("limit lesson") << WindowId::Form7 << QSize(1016, 710);
+        QTest::newRow("continuity lesson") << WindowId::Form8 << QSize(1023, 710);
+    }
+    void fullSizePagesCoverTheTitlePage() {
+        QFETCH(WindowId, id);
+        QFETCH(QSize, area);
+        start();
+        nav->show(id);
+        auto* page = static_cast<PageWindow*>(window(id));
+        QCOMPARE(page->client()->size(), area);
+        QCOMPARE(page->windowTitle(), QString("ZENTARI"));
+        // At 8, 46, moved up or left only as far as the screen needs: on
+        // 1024 x 768 the menu bar over the page area would reach past the
+        // bottom.
+        const QRect screen = page->screen()->availableGeometry();
+        QCOMPARE(page->pos(), QPoint(std::min(8, screen.right() + 1 - page->width()),
+                                     std::min(46, screen.bottom() + 1 - page->height())));
+        QCOMPARE(page->y(), window(WindowId::Form2)->y());
+    }
+
+    void titlePage() {
+        start();
+        QWidget* title = window(WindowId::Form2);
+        QWidget* area = static_cast<PageWindow*>(title)->client();
+        QCOMPARE(area->palette().color(QPalette::Window), QColor(Qt::white));
+        const struct {
+            const char* name;
+            QRect place;
+        } pictures[] = {
+            {"Image2", QRect(92, 76, 300, 300)},
+            {"Image3", QRect(604, 76, 300, 300)},
+            {"Image8", QRect(828, 668, 180, 48)},
+            {"Image7", QRect(4, 648, 217, 61)},
+        };
+        for (const auto& picture : pictures) {
+            auto* image = title->findChild<QWidget*>(picture.name);
+            QVERIFY2(image, picture.name);
+            QCOMPARE(image->geometry(), picture.place);
+            // Drawn: a good part of it is not plain white.
+            const QImage shot = image->grab().toImage();
+            int inked = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) inked += shot.pixelColor(x, y) != QColor(Qt::white);
+            QVERIFY2(inked > shot.width() * shot.height() / 20, picture.name);
+        }
+        auto* label = title->findChild<QLabel*>("Label1");
+        QCOMPARE(label->text(), QString("ZENTARI DE FUNÇÕES"));
+        QCOMPARE(label->pos(), QPoint(228, 496));
+        QCOMPARE(label->font().pointSize(), 36);
+        QVERIFY(label->font().bold());
+        QCOMPARE(QFontInfo(label->font()).family(), QString("Comic Neue"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->geometry().right() < area->width());
+    }
+
+    // The lessons' graph window: the limit lesson prepares the frame each
+    // time it becomes active, the continuity lesson when it loads.
+    void lessonGraphWindows_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::newRow("limit lesson") << WindowId::Form7;
+        QTest::newRow("continuity lesson") << WindowId::Form8;
+    }
+    void lessonGraphWindows() {
+        QFETCH(WindowId, id);
+        start();
+        nav->show(id);
+        auto* picture = window(id)->findChild<Surface*>("Picture1");
+        QVERIFY(picture);
+        QCOMPARE(picture->geometry(), QRect(4, 76, 631, 631));
+        QVERIFY(picture->AutoRedraw());
+        const ScaleMapping& map = picture->mapping();
+        QCOMPARE(map.left(), -12.96f);
+        QCOMPARE(map.top(), 12.96f);
+        // The axes cross at the origin in black; a tick stands at x = 1.
+        const QImage image = picture->Image();
+        const auto pixel = [&](double x, double y) {
+            return image.pixelColor(int(map.column(x)), int(map.row(y)));
+        };
+        QCOMPARE(pixel(5, 0), QColor(Qt::black));
+        QCOMPARE(pixel(0, -7), QColor(Qt::black));
+        QCOMPARE(pixel(12.9, 6), QColor(Qt::white));
+    }
+
+    void limitLessonRedrawsTheFrameOnEachActivation() {
+        start();
+        trigger(WindowId::Form2, "ConceitoLimite");
+        auto* picture = window(WindowId::Form7)->findChild<Surface*>("Picture1");
+        const ScaleMapping& map = picture->mapping();
+        auto pixel = [&](double x, double y) {
+            return picture->Image().pixelColor(int(map.column(x)), int(map.row(y)));
+        };
+        picture->Line(-10, -10, 10, 10);      // something drawn by a step
+        QCOMPARE(pixel(5, 5), QColor(Qt::black));
+        trigger(WindowId::Form7, "Comentários");
+        QCOMPARE(pixel(5, 5), QColor(Qt::black));
+        QEvent back(QEvent::WindowActivate);   // the user comes back to the lesson
+        QCoreApplication::sendEvent(window(WindowId::Form7), &back);
+        QCOMPARE(pixel(5, 5), QColor(Qt::white));
+        QCOMPARE(pixel(5, 0), QColor(Qt::black));
+    }
+
+    // Each viewer from its table row: caption, size, labels, tooltips, and
+    // paging from the first page to the last and back.
+    void viewers_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("pageSize");
+        QTest::addColumn<bool>("arrowTips");
+        QTest::addColumn<bool>("closeTip");
+        QTest::newRow("syntax") << WindowId::Form3 << "Sintaxe" << "SINTAXE" << 4 << QSize(484, 754)
+                                << QSize(469, 649) << true << true;
+        QTest::newRow("defined functions") << WindowId::Form4 << "FunçõesDefinidas" << "FUNÇÕES DEFINIDAS"
+                                           << 23 << QSize(483, 731) << QSize(469, 649) << true << true;
+        QTest::newRow("instructions") << WindowId::Form6 << "Instruções"
+                                      << "INSTRUÇÕES" + QString(35, ' ') << 23 << QSize(613, 741)
+                                      << QSize(589, 625) << true << false;
+        QTest::newRow("comments") << WindowId::Form11 << "Comentários" << "COMENTÁRIOS" << 19
+                                  << QSize(613, 741) << QSize(589, 625) << false << false;
+    }
+    void viewers() {
+        QFETCH(WindowId, id);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(int, pages);
+        QFETCH(QSize, size);
+        QFETCH(QSize, pageSize);
+        QFETCH(bool, arrowTips);
+        QFETCH(bool, closeTip);
+        start();
+        trigger(WindowId::Form2, item);
+        QWidget* viewer = window(id);
+        QVERIFY(viewer && viewer->isVisible());
+        QCOMPARE(viewer->windowTitle(), caption);
+        QCOMPARE(viewer->size(), size);
+        const QRect screen = viewer->screen()->availableGeometry();
+        QCOMPARE(viewer->pos(), QPoint(std::min(8, screen.right() + 1 - viewer->width()),
+                                       std::min(30, screen.bottom() + 1 - viewer->height())));
+
+        auto* left = viewer->findChild<QAbstractButton*>("SetaE");
+        auto* right = viewer->findChild<QAbstractButton*>("SetaD");
+        auto* close = viewer->findChild<QAbstractButton*>("Command1");
+        auto label = [&](const char* name) { return viewer->findChild<QLabel*>(name)->text(); };
+        QCOMPARE(close->text(), QString("Fechar"));
+        QCOMPARE(label("Label1"), QString("Página"));
+        QCOMPARE(label("Label3"), QString("de  %1").arg(pages));
+        QCOMPARE(label("Label4"), QString("Feche esta janela quando terminar."));
+        QCOMPARE(left->toolTip(), arrowTips ? QString("Ir para a página anterior.") : QString());
+        QCOMPARE(right->toolTip(), arrowTips ? QString("Ir para a página seguinte.") : QString());
+        QCOMPARE(close->toolTip(), closeTip ? QString("Fechar esta janela.") : QString());
+        for (QLabel* red : {viewer->findChild<QLabel*>("Label1"), viewer->findChild<QLabel*>("Label2"),
+                            viewer->findChild<QLabel*>("Label3")})
+            QCOMPARE(red->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+        auto shows = [&](int page) {
+            if (label("Label2") != QString::number(page)) return false;
+            for (int i = 1; i <= pages; ++i) {
+                auto* picture = viewer->findChild<QWidget*>(QString("Image1(%1)").arg(i));
+                if (!picture || picture->isVisibleTo(viewer) != (i == page)) return false;
+                if (picture->geometry() != QRect(QPoint(4, 8), pageSize)) return false;
+            }
+            return true;
+        };
+        QVERIFY(shows(1));
+        QVERIFY(!left->isEnabled());
+        QVERIFY(right->isEnabled());
+        for (int page = 2; page <= pages; ++page) {
+            QTest::mouseClick(right, Qt::LeftButton);
+            QVERIFY2(shows(page), qPrintable(QString("page %1").arg(page)));
+            QVERIFY(left->isEnabled());
+            QCOMPARE(right->isEnabled(), page < pages);
+        }
+        QTest::mouseClick(right, Qt::LeftButton);   // disabled at the end
+        QVERIFY(shows(pages));
+        QTest::mouseClick(left, Qt::LeftButton);
+        QVERIFY(shows(pages - 1));
+        QVERIFY(right->isEnabled());
+        for (int page = pages - 2; page >= 1; --page) QTest::mouseClick(left, Qt::LeftButton);
+        QVERIFY(shows(1));
+        QVERIFY(!left->isEnabled());
+        QVERIFY(right->isEnabled());
+
+        // Closed part-way, it opens again at page 1.
+        for (int i = 1; i < (pages + 1) / 2; ++i) QTest::mouseClick(right, Qt::LeftButton);
+        QPointer<QWidget> old = viewer;
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!window(id));
+        flushDeletes();
+        QVERIFY(!old);
+        trigger(WindowId::Form2, item);
+        viewer = window(id);
+        QVERIFY(shows(1));
+        QVERIFY(!viewer->findChild<QAbstractButton*>("SetaE")->isEnabled());
+    }
+
+    // The page pictures: HTML laid out at the picture's width, or the page
+    // number while the page is not written.
+    void viewerPagesRenderAtTheirWidth() {
+        ViewerPage written(":/viewers/sintaxe/01.html", QSize(469, 649), 1);
+        QCOMPARE(written.document().textWidth(), 469.0);
+        QCOMPARE(written.document().documentMargin(), 8.0);
+        QCOMPARE(written.document().defaultFont().family(), QString("DejaVu Sans"));
+        ViewerPage missing(":/viewers/none/99.html", QSize(589, 625), 99);
+        QVERIFY(!missing.hasContent());
+        QCOMPARE(missing.document().toPlainText().trimmed(), QString("99"));
+        const QImage shot = missing.grab().toImage();
+        QCOMPARE(shot.size(), QSize(589, 625));
+        QCOMPARE(shot.pixelColor(2, 2), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
