@@ -258,14 +258,9 @@ void Form1::buildControls() {
         auto* value = new QLabel(Frame7);
         value->setObjectName(QString::fromUtf8(name));
         value->setGeometry(158, top, 120, 24);
-        value->setFrameStyle(QFrame::Box | QFrame::Plain);
-        value->setLineWidth(1);
         value->setAlignment(Qt::AlignCenter);
-        value->setAutoFillBackground(true);
-        QPalette pal = value->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        pal.setColor(QPalette::WindowText, kRed);
-        value->setPalette(pal);
+        value->setStyleSheet(QStringLiteral(
+            "QLabel { border: 1px solid #808080; background: white; color: #ff0000; }"));
         value->setFont(labelFont());
         return value;
     };
@@ -284,9 +279,9 @@ void Form1::buildControls() {
         "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade dos movimentos."));
     HScroll1 = new QScrollBar(Qt::Horizontal, Frame8);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    // The pause in milliseconds: 10 at the left end, 0 at the right end.
+    // Faster to the right: the pause of a walk step is 10 - value milliseconds,
+    // 10 at the left end, 0 at the right end, 5 at start.
     HScroll1->setRange(0, 10);
-    HScroll1->setInvertedAppearance(true);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     HScroll1->setValue(5);
@@ -345,7 +340,7 @@ void Form1::buildControls() {
     auto* decoration = new GroupDecoration(
         area, {firstFour, outside(Frame7), outside(Frame8), outside(FrameOpções)},
         {between(Frame2, Frame10), between(Frame10, Frame5), between(Frame5, Frame4)});
-    decoration->setGeometry(area->rect().isEmpty() ? QRect(0, 0, 1016, 710) : area->rect());
+    decoration->setGeometry(twipsRect(0, 0, 15240, 10650));
     decoration->lower();
 }
 

@@ -95,6 +95,7 @@ private:
     // False when the page was closed or the program is ending meanwhile: the
     // caller must return at once without touching the page.
     bool PausaPasso();
+    int pausaMs() const;  // the speed bar's pause, 0 to 10 ms
     void useNormalFont(QLabel* label);
     void showResultNumber(QLabel* label, const QString& text);
     void showResultSymbol(QLabel* label, const QString& text);

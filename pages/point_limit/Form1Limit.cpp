@@ -200,9 +200,17 @@ void Form1::runLimit(Lado lado) {
     Picture1->setMousePointer(0);
 }
 
+int Form1::pausaMs() const { return HScroll1->maximum() - HScroll1->value(); }
+
 bool Form1::PausaPasso() {
-    platform().sleep(HScroll1->value());
-    return pumpEvents();
+    platform().sleep(pausaMs());
+    if (!pumpEvents()) return false;
+    // Holding the speed bar's cursor holds the movement, as its caption says.
+    while (HScroll1->isSliderDown()) {
+        platform().sleep(kPauseWaitMs);
+        if (!pumpEvents()) return false;
+    }
+    return true;
 }
 
 void Form1::Parar_Click() {
