@@ -80,17 +80,21 @@ Sampler::Sampler(const std::string& text) { equation_.Equation(text); }
 
 bool Sampler::at(double x) {
     ÚltimoCódigoFunção = 0;
+    error_.clear();
     try {
         equation_.Var("x", x);
         equation_.Solve();
         const double value = equation_.Solution();
         status_ = ÚltimoCódigoFunção;
-        if (!std::isfinite(value))
+        if (!std::isfinite(value)) {
+            error_ = "Capacidade excedida.";
             return false;
+        }
         y_ = value;
         return true;
-    } catch (const EquationError&) {
+    } catch (const EquationError& failure) {
         status_ = ÚltimoCódigoFunção;
+        error_ = failure.description;
         return false;
     }
 }

@@ -44,9 +44,12 @@ public:
     std::int16_t status() const { return status_; }
     // True when the last evaluation hit a guarded function outside its domain.
     bool domainViolation() const { return status_ >= 1 && status_ <= 17; }
+    // Description of the last failure (empty after a success).
+    const std::string& error() const { return error_; }
 
 private:
     clsEquation equation_;
+    std::string error_;
     double y_ = 0.0;
     std::int16_t status_ = 0;
 };

@@ -1,0 +1,79 @@
+#include "shell/examples/ExamplePicture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+ExamplePicture::ExamplePicture(examples::Picture picture, QWidget* parent)
+    : QFrame(parent), picture_(std::move(picture)) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+}
+
+void ExamplePicture::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    const QRectF area = contentsRect();
+    QPainter p(this);
+    p.setClipRect(area);
+    p.fillRect(area, Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // World [-12.96, 12.96] on both axes, y upwards.
+    const double half = examples::kWindowHalf;
+    const double sx = area.width() / (2 * half), sy = area.height() / (2 * half);
+    auto map = [&](QPointF w) {
+        return QPointF(area.left() + (w.x() + half) * sx, area.top() + (half - w.y()) * sy);
+    };
+
+    // Axes one margin unit beyond ±12, small ticks at every unit, arrowheads.
+    const double reach = 12.48;
+    p.setPen(QPen(QColor(0, 0, 0), 1));
+    p.drawLine(map({-reach, 0}), map({reach, 0}));
+    p.drawLine(map({0, -reach}), map({0, reach}));
+    for (int i = -12; i <= 12; ++i) {
+        if (i == 0) continue;
+        const QPointF tx = map({double(i), 0}), ty = map({0, double(i)});
+        p.drawLine(tx + QPointF(0, -1.5), tx + QPointF(0, 1.5));
+        p.drawLine(ty + QPointF(-1.5, 0), ty + QPointF(1.5, 0));
+    }
+    const QPointF xTip = map({reach, 0}), yTip = map({0, reach});
+    p.drawLine(xTip, xTip + QPointF(-4, -3));
+    p.drawLine(xTip, xTip + QPointF(-4, 3));
+    p.drawLine(yTip, yTip + QPointF(-3, 4));
+    p.drawLine(yTip, yTip + QPointF(3, 4));
+
+    // Dotted lines, then the curves in the pages' default graph colour.
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+    for (const QLineF& line : picture_.dotted)
+        p.drawLine(map(line.p1()), map(line.p2()));
+
+    p.setPen(QPen(QColor(0, 0, 255), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto& run : picture_.curves) {
+        QPainterPath path(map(run.front()));
+        for (std::size_t i = 1; i < run.size(); ++i)
+            path.lineTo(map(run[i]));
+        p.drawPath(path);
+    }
+
+    // Balls: filled blue discs or open ones (blue ring, white inside).
+    const double radius = std::max(2.5, area.width() / 50.0);
+    for (const examples::Ball& ball : picture_.balls) {
+        p.setPen(QPen(QColor(0, 0, 255), 1.2));
+        p.setBrush(ball.filled ? QColor(0, 0, 255) : QColor(255, 255, 255));
+        p.drawEllipse(map(ball.at), radius, radius);
+    }
+
+    if (!picture_.caption.isEmpty()) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(std::max(8, int(area.height() / 15)));
+        p.setFont(font);
+        const QRectF box = p.boundingRect(area.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop,
+                                          picture_.caption);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 220));
+        p.drawRect(box.adjusted(-2, -1, 2, 1));
+        p.setPen(QColor(150, 0, 0));
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop, picture_.caption);
+    }
+}

@@ -1,0 +1,180 @@
+#include "shell/examples/Form5.h"
+
+#include "graph/Fonts.h"
+#include "shell/Layout.h"
+#include "shell/ProgramState.h"
+#include "shell/examples/ExamplePicture.h"
+#include "shell/examples/Examples.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Button names of each frame, in the order of the example tables.
+constexpr const char* kFiniteButtons[6] = {"Command1", "Command3", "Command4",
+                                           "Command5", "Command6", "Command7"};
+constexpr const char* kInfiniteButtons[6] = {"Command8",  "Command9",  "Command10",
+                                             "Command11", "Command12", "Command13"};
+
+void setText(QWidget* page, const char* name, const char* text) {
+    if (auto* box = page->findChild<QLineEdit*>(QString::fromUtf8(name)))
+        box->setText(QString::fromUtf8(text));
+}
+
+// Selects one option of a group and clears the others, as selecting an
+// option button does, whether or not the page groups them exclusively.
+void select(QWidget* page, const char* chosen, std::initializer_list<const char*> others) {
+    if (auto* option = page->findChild<QRadioButton*>(QString::fromUtf8(chosen)))
+        option->setChecked(true);
+    for (const char* name : others) {
+        auto* option = page->findChild<QRadioButton*>(QString::fromUtf8(name));
+        if (!option || !option->isChecked()) continue;
+        QButtonGroup* group = option->group();
+        const bool groupExclusive = group && group->exclusive();
+        const bool autoExclusive = option->autoExclusive();
+        if (groupExclusive) group->setExclusive(false);
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(autoExclusive);
+        if (groupExclusive) group->setExclusive(true);
+    }
+}
+
+}  // namespace
+
+Form5::Form5(Navigator& nav, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      nav_(nav), platform_(platform) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("EXEMPLOS"));
+    setFont(standInFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+
+    FrameFinitos = makeFrame("FrameFinitos", true);
+    FrameInfinitos = makeFrame("FrameInfinitos", false);
+
+    Fechar = new QPushButton(QStringLiteral("Fechar"), this);
+    Fechar->setObjectName(QStringLiteral("Fechar"));
+    Fechar->setToolTip(QStringLiteral("Fechar esta janela."));
+    Fechar->resize(twipsSize(1335, 495));
+
+    const std::array<void (Form5::*)(), 6> finite = {
+        &Form5::Command1_Click, &Form5::Command3_Click, &Form5::Command4_Click,
+        &Form5::Command5_Click, &Form5::Command6_Click, &Form5::Command7_Click};
+    const std::array<void (Form5::*)(), 6> infinite = {
+        &Form5::Command8_Click,  &Form5::Command9_Click,  &Form5::Command10_Click,
+        &Form5::Command11_Click, &Form5::Command12_Click, &Form5::Command13_Click};
+    for (int i = 0; i < 6; ++i) {
+        connect(FrameFinitos->findChild<QPushButton*>(QString::fromUtf8(kFiniteButtons[i])),
+                &QAbstractButton::clicked, this, finite[i]);
+        connect(FrameInfinitos->findChild<QPushButton*>(QString::fromUtf8(kInfiniteButtons[i])),
+                &QAbstractButton::clicked, this, infinite[i]);
+    }
+    connect(Fechar, &QAbstractButton::clicked, this, &Form5::Fechar_Click);
+
+    Form_Load();
+}
+
+Form5::~Form5() = default;
+
+QGroupBox* Form5::makeFrame(const char* name, bool finite) {
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName(QString::fromUtf8(name));
+    frame->resize(twipsSize(7635, 6735));
+
+    const QFont textFont = standInFont(QStringLiteral("Comic Sans MS"), 9.75, true);
+    const char* lines[2] = {"Clique no botão para transferir o exemplo para a outra página.",
+                            "Depois, feche esta janela."};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(QString::fromUtf8(lines[i]), frame);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setFont(textFont);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        label->setPalette(palette);
+        label->setGeometry(twipsRect(240, 180 + 300 * i, 7200, 300));
+    }
+
+    // Six pictures in two rows of three, each with its button right under it.
+    for (int i = 0; i < 6; ++i) {
+        const int left = 240 + (i % 3) * 2445;
+        const int top = 900 + (i / 3) * 2790;
+        const examples::Picture picture =
+            finite ? examples::finitePicture(examples::kFiniteExamples[std::size_t(i)])
+                   : examples::infinitePicture(examples::kInfiniteExamples[std::size_t(i)]);
+        auto* view = new ExamplePicture(picture, frame);
+        view->setObjectName(QStringLiteral("%1%2").arg(finite ? "ExemploFinito" : "ExemploInfinito")
+                                .arg(i + 1));
+        view->setGeometry(twipsRect(left, top, 2250, 2250));
+
+        auto* button = new QPushButton(QStringLiteral("Tranferir"), frame);
+        button->setObjectName(QString::fromUtf8(finite ? kFiniteButtons[i] : kInfiniteButtons[i]));
+        button->setGeometry(twipsRect(left, top + 2250, 2250, 255));
+        button->setFont(standInFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    }
+    return frame;
+}
+
+void Form5::Form_Load() {
+    // The frame of the page that asked for the window; it stays chosen while
+    // the window is open.
+    const bool infinite = OrigemExemplos == 2;
+    resize(twipsSize(8130, 7860));
+    QGroupBox* shown = infinite ? FrameInfinitos : FrameFinitos;
+    QGroupBox* hidden = infinite ? FrameFinitos : FrameInfinitos;
+    shown->move(twipsPoint(120, 60));
+    shown->show();
+    hidden->hide();
+    Fechar->move(twipsPoint(6120, 6900));
+    placeTopLevel(this, twipsPoint(120, 450));
+}
+
+void Form5::transferFinite(int index) {
+    QWidget* page = nav_.load(WindowId::Form1);
+    if (!page) return;
+    const examples::FiniteExample& e = examples::kFiniteExamples[std::size_t(index)];
+    setText(page, "Função1", e.Função1);
+    setText(page, "Função2", e.Função2);
+    if (e.closedLeftBall)
+        select(page, "FechadaEsquerda", {"AbertaEsquerda", "SemBolaEsquerda"});
+    else
+        select(page, "AbertaEsquerda", {"FechadaEsquerda", "SemBolaEsquerda"});
+    select(page, "AbertaDireita", {"FechadaDireita", "SemBolaDireita"});
+    setText(page, "FimEsq", e.FimEsq);
+    setText(page, "InícioDir", e.InícioDir);
+    setText(page, "PontoX", e.PontoX);
+    setText(page, "PontoY", e.PontoY);
+    setText(page, "PontoLimite", e.PontoLimite);
+    if (auto* line = page->findChild<QCheckBox*>(QStringLiteral("DesenharLinha")))
+        line->setChecked(true);
+}
+
+void Form5::transferInfinite(int index) {
+    QWidget* page = nav_.load(WindowId::Form10);
+    if (!page) return;
+    setText(page, "Função1", examples::kInfiniteExamples[std::size_t(index)]);
+}
+
+void Form5::Command1_Click() { transferFinite(0); }
+void Form5::Command3_Click() { transferFinite(1); }
+void Form5::Command4_Click() { transferFinite(2); }
+void Form5::Command5_Click() { transferFinite(3); }
+void Form5::Command6_Click() { transferFinite(4); }
+void Form5::Command7_Click() { transferFinite(5); }
+void Form5::Command8_Click() { transferInfinite(0); }
+void Form5::Command9_Click() { transferInfinite(1); }
+void Form5::Command10_Click() { transferInfinite(2); }
+void Form5::Command11_Click() { transferInfinite(3); }
+void Form5::Command12_Click() { transferInfinite(4); }
+void Form5::Command13_Click() { transferInfinite(5); }
+
+void Form5::Fechar_Click() {
+    OrigemExemplos = 0;
+    nav_.close(WindowId::Form5);
+}

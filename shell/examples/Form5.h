@@ -1,0 +1,47 @@
+#pragma once
+// The examples window: six example graphs for the page that opened it, each
+// with a "Tranferir" button that writes the example into that page's input
+// controls (found by their names, so this window never depends on the page
+// classes). A page that is not open is loaded hidden and receives the values.
+
+#include "graph/Platform.h"
+#include "shell/Navigator.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QPushButton;
+
+class Form5 : public QWidget {
+    Q_OBJECT
+public:
+    Form5(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    ~Form5() override;
+
+private:
+    QGroupBox* makeFrame(const char* name, bool finite);
+    void Form_Load();
+
+    void Command1_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Fechar_Click();
+
+    void transferFinite(int index);    // into the point-limit page
+    void transferInfinite(int index);  // into the infinite-limits page
+
+    Navigator& nav_;
+    Platform& platform_;
+    QGroupBox* FrameFinitos = nullptr;
+    QGroupBox* FrameInfinitos = nullptr;
+    QPushButton* Fechar = nullptr;
+};
