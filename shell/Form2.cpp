@@ -22,7 +22,11 @@ Form2::Form2(Navigator& nav, Platform& platform, QWidget* parent)
     };
     Image2 = picture(TitlePicture::Kind::LimitAtPoint, "Image2", twipsRect(1380, 1140, 4500, 4500));
     Image3 = picture(TitlePicture::Kind::Asymptotes, "Image3", twipsRect(9060, 1140, 4500, 4500));
-    Image8 = picture(TitlePicture::Kind::Version, "Image8", twipsRect(12420, 10020, 2700, 720));
+    // The version picture would reach 6 pixels below the page; it is lifted
+    // so that it shows whole.
+    QRect version = twipsRect(12420, 10020, 2700, 720);
+    version.moveBottom(std::min(version.bottom(), twips(10650) - 3));
+    Image8 = picture(TitlePicture::Kind::Version, "Image8", version);
     Image7 = picture(TitlePicture::Kind::Credits, "Image7", twipsRect(60, 9720, 3255, 915));
 
     Label1 = new QLabel(QStringLiteral("ZENTARI DE FUNÇÕES"), area);

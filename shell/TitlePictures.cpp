@@ -123,6 +123,7 @@ void paintLimitAtPoint(QPainter& p) {
     p.drawLine(plot.at(0, limit), plot.at(a, limit));
 
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(plot.area);
     p.setPen(QPen(curveBlue, 2.4, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(curve(plot, -1.5, a - 0.18, f));
     p.drawPath(curve(plot, a + 0.18, 8.6, f));
@@ -137,6 +138,7 @@ void paintLimitAtPoint(QPainter& p) {
     drawArrowHead(p, plot.at(4.5, 0) + QPointF(0, 12), {-1, 0}, 8);
     for (double x : {2.6, 3.2}) drawBall(p, plot.at(x, f(x)), false, accentRed);
     for (double x : {5.4, 4.8}) drawBall(p, plot.at(x, f(x)), false, accentRed);
+    p.setClipping(false);
 
     p.setPen(ink);
     p.setFont(mathFont(14, true));
@@ -160,15 +162,18 @@ void paintAsymptotes(QPainter& p) {
     p.drawLine(plot.at(plot.x0, b), plot.at(plot.x1, b));
 
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(plot.area);
     p.setPen(QPen(curveBlue, 2.4, Qt::SolidLine, Qt::RoundCap));
     // Each branch stops where it leaves the picture.
     p.drawPath(curve(plot, -3.8, a + 2.0 / (plot.y0 - b), f));
     p.drawPath(curve(plot, a + 2.0 / (plot.y1 - b), 7.8, f));
+    p.setClipping(false);
 
+    // The asymptotes' equations where the curve leaves room for them.
     p.setPen(accentRed);
     p.setFont(mathFont(13, true));
-    p.drawText(plot.at(a, plot.y1) + QPointF(5, 14), QStringLiteral("x = 2"));
-    p.drawText(plot.at(plot.x1, b) + QPointF(-42, -6), QStringLiteral("y = 2"));
+    p.drawText(plot.at(a, plot.y0) + QPointF(6, -8), QStringLiteral("x = 2"));
+    p.drawText(plot.at(plot.x1, b) + QPointF(-44, 17), QStringLiteral("y = 2"));
 
     drawLimit(p, QPointF(50, 8), QStringLiteral("x → 2⁺"), QStringLiteral("+ ∞"));
 }

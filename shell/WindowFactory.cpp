@@ -2,18 +2,11 @@
 
 #include "lessons/continuity/Form8.h"
 #include "lessons/limit/Form7.h"
+#include "pages/infinite_limits/Form10.h"
+#include "pages/point_limit/Form1.h"
 #include "shell/Form2.h"
 #include "shell/ViewerWindow.h"
-
-#if ZENTARI_HAVE_FORM1
-#include "pages/point_limit/Form1.h"
-#endif
-#if ZENTARI_HAVE_FORM10
-#include "pages/infinite_limits/Form10.h"
-#endif
-#if ZENTARI_HAVE_FORM5
 #include "shell/examples/Form5.h"
-#endif
 
 QWidget* createWindow(WindowId id, Navigator& nav, Platform& platform) {
     switch (id) {
@@ -24,15 +17,9 @@ QWidget* createWindow(WindowId id, Navigator& nav, Platform& platform) {
     case WindowId::Form4:
     case WindowId::Form6:
     case WindowId::Form11: return new ViewerWindow(id, nav, platform);
-#if ZENTARI_HAVE_FORM1
     case WindowId::Form1: return new Form1(nav, platform);
-#endif
-#if ZENTARI_HAVE_FORM10
     case WindowId::Form10: return new Form10(nav, platform);
-#endif
-#if ZENTARI_HAVE_FORM5
     case WindowId::Form5: return new Form5(nav, platform);
-#endif
-    default: return nullptr;
     }
+    return nullptr;
 }

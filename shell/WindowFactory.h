@@ -6,6 +6,5 @@
 
 class QWidget;
 
-// A new window `id`, hidden and without parent, its Load step done; nullptr
-// for a window this build does not have.
+// A new window `id`, hidden and without parent, its Load step done.
 QWidget* createWindow(WindowId id, Navigator& nav, Platform& platform);

@@ -563,7 +563,7 @@ private slots:
         } pictures[] = {
             {"Image2", QRect(92, 76, 300, 300)},
             {"Image3", QRect(604, 76, 300, 300)},
-            {"Image8", QRect(828, 668, 180, 48)},
+            {"Image8", QRect(828, 660, 180, 48)},   // lifted to show whole
             {"Image7", QRect(4, 648, 217, 61)},
         };
         for (const auto& picture : pictures) {

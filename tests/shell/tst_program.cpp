@@ -1,0 +1,176 @@
+// The program's own windows behind the navigator, as main() builds them:
+// every menu item of every window, pages that come back with their defaults,
+// and a real page closed or the program ended in the middle of a walk.
+
+#include "graph/Fonts.h"
+#include "shell/AppNavigator.h"
+#include "shell/ProgramState.h"
+#include "shell/WindowFactory.h"
+#include "tests/support/FakePlatform.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(WindowId)
+
+namespace {
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<AppNavigator> nav;
+    int quits = 0;
+
+    QWidget* window(WindowId id) const { return nav->find(id); }
+    bool isVisible(WindowId id) const { return window(id) && window(id)->isVisible(); }
+    void trigger(WindowId on, const QString& item) {
+        auto* action = window(on)->findChild<QAction*>(item);
+        QVERIFY2(action, qPrintable(item));
+        action->trigger();
+    }
+    QString text(WindowId id, const char* name) const {
+        return window(id)->findChild<QLineEdit*>(name)->text();
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+    void init() {
+        quits = 0;
+        platform = std::make_unique<FakePlatform>();
+        nav = std::make_unique<AppNavigator>(*platform, &createWindow, [this] { ++quits; });
+        nav->show(WindowId::Form2);
+    }
+    void cleanup() {
+        nav.reset();
+        platform.reset();
+        OrigemExemplos = 0;
+        flushDeletes();
+    }
+
+    void everyMenuItemOfEveryWindow_data() {
+        QTest::addColumn<WindowId>("from");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<WindowId>("shown");
+        const struct {
+            WindowId id;
+            const char* closeItem;
+        } windows[] = {{WindowId::Form2, nullptr},
+                       {WindowId::Form1, "FecharPágina"},
+                       {WindowId::Form10, "FecharPágina"},
+                       {WindowId::Form7, "FecharPágina"},
+                       {WindowId::Form8, "FecherPágina"}};
+        const struct {
+            const char* name;
+            WindowId target;
+        } items[] = {{"ConceitoLimite", WindowId::Form7},    {"ConceitoContinuidade", WindowId::Form8},
+                     {"LimitePonto", WindowId::Form1},       {"LimitesInfinitos", WindowId::Form10},
+                     {"Instruções", WindowId::Form6},        {"Comentários", WindowId::Form11},
+                     {"Sintaxe", WindowId::Form3},           {"FunçõesDefinidas", WindowId::Form4}};
+        for (const auto& w : windows) {
+            for (const auto& item : items)
+                if (item.target != w.id)
+                    QTest::addRow("%d %s", int(w.id), item.name) << w.id << QString::fromUtf8(item.name)
+                                                                  << item.target;
+            if (w.closeItem)
+                QTest::addRow("%d %s", int(w.id), w.closeItem) << w.id << QString::fromUtf8(w.closeItem)
+                                                                << WindowId::Form2;
+        }
+    }
+    void everyMenuItemOfEveryWindow() {
+        QFETCH(WindowId, from);
+        QFETCH(QString, item);
+        QFETCH(WindowId, shown);
+        nav->show(from);
+        QCoreApplication::processEvents();
+        trigger(from, item);
+        flushDeletes();
+        QVERIFY(isVisible(shown));
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(shown));
+        QVERIFY(isVisible(WindowId::Form2));
+        QVERIFY(platform->messages.empty());
+    }
+
+    void pagesComeBackWithTheirDefaults() {
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        const QString initial10 = text(WindowId::Form10, "Função1");
+        window(WindowId::Form10)->findChild<QLineEdit*>("Função1")->setText("1/x");
+        trigger(WindowId::Form10, "FecharPágina");
+        flushDeletes();
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        QCOMPARE(text(WindowId::Form10, "Função1"), initial10);
+
+        window(WindowId::Form10)->findChild<QLineEdit*>("Função1")->setText("1/x");
+        trigger(WindowId::Form10, "LimitePonto");
+        flushDeletes();
+        QVERIFY(!window(WindowId::Form10));
+        const QString initial1 = text(WindowId::Form1, "Função1");
+        window(WindowId::Form1)->findChild<QLineEdit*>("Função1")->setText("x^2");
+        trigger(WindowId::Form1, "LimitesInfinitos");
+        flushDeletes();
+        QCOMPARE(text(WindowId::Form10, "Função1"), initial10);
+        trigger(WindowId::Form10, "LimitePonto");
+        flushDeletes();
+        QCOMPARE(text(WindowId::Form1, "Função1"), initial1);
+    }
+
+    // The user leaves the point-limit page, or ends the program, while its
+    // walk towards the point runs or is held by Parar.
+    void leavingThePointLimitPageDuringItsWalk_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("another page while walking") << "LimitesInfinitos" << false;
+        QTest::newRow("close while held") << "FecharPágina" << true;
+        QTest::newRow("end while walking") << "Abandonar" << false;
+        QTest::newRow("end while held") << "Abandonar" << true;
+    }
+    void leavingThePointLimitPageDuringItsWalk() {
+        QFETCH(QString, item);
+        QFETCH(bool, paused);
+        trigger(WindowId::Form2, "LimitePonto");
+        QPointer<QWidget> page = window(WindowId::Form1);
+        page->findChild<QAbstractButton*>("Desenhar")->click();
+        QVERIFY(platform->messages.empty());
+
+        platform->onPump = [&] {
+            if (paused && platform->pumps == 20)
+                QMetaObject::invokeMethod(page->findChild<QAbstractButton*>("Parar"), &QAbstractButton::click,
+                                          Qt::QueuedConnection);
+            if (platform->pumps == 40)
+                QMetaObject::invokeMethod(page->findChild<QAction*>(item), &QAction::trigger,
+                                          Qt::QueuedConnection);
+            QVERIFY(platform->pumps < 100000);   // never held for ever
+        };
+        page->findChild<QAbstractButton*>("LimiteDireita")->click();   // runs the walk
+        QVERIFY(page);                          // not deleted while its handler ran
+        QVERIFY(platform->pumps >= 40 && platform->pumps < 100);
+        flushDeletes();
+        if (item == "Abandonar") {
+            QCOMPARE(quits, 1);
+            QVERIFY(!page->isVisible() && !window(WindowId::Form2)->isVisible());
+            nav.reset();                        // as main() does once its loop has ended
+            QVERIFY(!page);
+        } else {
+            QVERIFY(!page);
+            QCOMPARE(quits, 0);
+            QVERIFY(isVisible(WindowId::Form2));
+            QCOMPARE(isVisible(WindowId::Form10), item == "LimitesInfinitos");
+        }
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "tst_program.moc"
