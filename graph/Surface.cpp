@@ -23,27 +23,43 @@ const QEvent::Type kFlushEvent = QEvent::Type(QEvent::registerEventType());
 constexpr int kTwipsPerPixel = 15;
 
 // Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Liang-Barsky);
-// false when nothing of it is inside.
+// false when nothing of it is inside.  A clipped end is put exactly on the
+// boundary that cut it and interpolated from the nearer end, so ends far
+// beyond the window (1e30) still give exact points for axis-parallel lines,
+// and never a point outside the box.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hiX, double hiY) {
     const double dx = x2 - x1, dy = y2 - y1;
     double t0 = 0, t1 = 1;
+    int k0 = -1, k1 = -1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
+    const double bound[4] = {lo, hiX, lo, hiY};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return false;
             continue;
         }
         const double t = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[k] < 0) {
+            if (t > t0) { t0 = t; k0 = k; }
+        } else if (t < t1) {
+            t1 = t;
+            k1 = k;
+        }
         if (t0 > t1) return false;
     }
-    const double ox = x1, oy = y1;
-    x1 = ox + t0 * dx;
-    y1 = oy + t0 * dy;
-    x2 = ox + t1 * dx;
-    y2 = oy + t1 * dy;
+    const double ax = x1, ay = y1, bx = x2, by = y2;
+    auto pointAt = [&](double t, int k, double& x, double& y) {
+        if (k < 0) return;
+        x = t <= 0.5 ? ax + t * dx : bx - (1 - t) * dx;
+        y = t <= 0.5 ? ay + t * dy : by - (1 - t) * dy;
+        if (k < 2) x = bound[k];
+        else y = bound[k];
+        x = std::clamp(x, lo, hiX);
+        y = std::clamp(y, lo, hiY);
+    };
+    pointAt(t0, k0, x1, y1);
+    pointAt(t1, k1, x2, y2);
     return true;
 }
 
@@ -65,12 +81,14 @@ Surface::Surface(QWidget* parent) : QFrame(parent) {
 }
 
 void Surface::setScaleMode(int mode) {
+    ensureSize();
     if (mode != 1 && mode != 3) return;
     scaleMode_ = mode;
     resetMapping();
 }
 
 void Surface::Scale(float x1, float y1, float x2, float y2) {
+    ensureSize();
     const float width = x2 - x1, height = y2 - y1;
     if (!(std::isfinite(width) && std::isfinite(height)) || width == 0 || height == 0) return;
     scaleMode_ = 0;
@@ -127,6 +145,7 @@ void Surface::resizeEvent(QResizeEvent* event) {
 }
 
 void Surface::fillBoth(QRgb colour) {
+    ensureSize();
     persistent_.fill(colour);
     screen_.fill(colour);
     if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
@@ -174,6 +193,7 @@ void Surface::Line(float x1, float y1, float x2, float y2, const QColor& colour)
 }
 
 void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
+    ensureSize();
     currentX_ = x2;
     currentY_ = y2;
     if (clientW_ <= 0 || clientH_ <= 0) return;
@@ -216,6 +236,7 @@ void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
 }
 
 void Surface::Print(std::initializer_list<PrintItem> items) {
+    ensureSize();
     QString text;
     for (const PrintItem& item : items) text += item.text();
     const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
@@ -264,12 +285,14 @@ void Surface::scheduleFlush() {
 }
 
 void Surface::flushToScreen() {
+    ensureSize();
     const QRect r = takeDirty();
     if (r.isEmpty() || !isVisible()) return;  // a hidden surface is painted whole when shown
     repaint(r.translated(clientOrigin()));
 }
 
 void Surface::Refresh() {
+    ensureSize();
     if (!screen_.isNull()) std::memcpy(screenBits_, persistentBits_, std::size_t(screen_.sizeInBytes()));
     if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
     flushToScreen();
@@ -285,6 +308,7 @@ bool Surface::event(QEvent* event) {
 }
 
 void Surface::paintEvent(QPaintEvent* event) {
+    ensureSize();
     QPainter painter(this);
     const QRect client = contentsRect();
     if (!client.contains(event->rect())) drawFrame(&painter);

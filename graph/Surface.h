@@ -59,14 +59,14 @@ public:
     // origin to the top-left corner; other values are ignored.
     int ScaleMode() const { return scaleMode_; }
     void setScaleMode(int mode);
-    float ScaleLeft() const { return map_.left(); }
-    float ScaleTop() const { return map_.top(); }
-    float ScaleWidth() const { return map_.width(); }
-    float ScaleHeight() const { return map_.height(); }
+    float ScaleLeft() const { return mapping().left(); }
+    float ScaleTop() const { return mapping().top(); }
+    float ScaleWidth() const { return mapping().width(); }
+    float ScaleHeight() const { return mapping().height(); }
     // (x1, y1) becomes the top-left corner of the client area, (x2, y2) the
     // bottom-right one.  A zero width or height is ignored.
     void Scale(float x1, float y1, float x2, float y2);
-    const ScaleMapping& mapping() const { return map_; }
+    const ScaleMapping& mapping() const { ensureSize(); return map_; }
 
     bool AutoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
@@ -150,9 +150,9 @@ public:
     void Print(const Items&... items) { Print({PrintItem(items)...}); }
 
     // A deep copy of the persistent image (RGB32, client size).
-    QImage Image() const { return persistent_.copy(); }
+    QImage Image() const { ensureSize(); return persistent_.copy(); }
     // A deep copy of what the window shows, without overlay pictures.
-    QImage screenImage() const { return screen_.copy(); }
+    QImage screenImage() const { ensureSize(); return screen_.copy(); }
 
     // 11 hourglass, 0 default arrow; other values show the arrow.
     int MousePointer() const { return mousePointer_; }
@@ -166,8 +166,8 @@ public:
     void Refresh();
 
     // Client area size in pixels.
-    int clientWidth() const { return clientW_; }
-    int clientHeight() const { return clientH_; }
+    int clientWidth() const { ensureSize(); return clientW_; }
+    int clientHeight() const { ensureSize(); return clientH_; }
     // Top-left pixel of the client area in widget coordinates.
     QPoint clientOrigin() const { return contentsRect().topLeft(); }
 
@@ -192,6 +192,14 @@ private:
         if (bottom > dirtyBottom_) dirtyBottom_ = bottom;
     }
     void scheduleFlush();
+    // Qt delays the resize event of a hidden widget until it is shown; the
+    // images follow the client size at every entry point but PSet (which
+    // follows Scale, itself an entry point).
+    void ensureSize() const {
+        const QRect client = contentsRect();
+        if (client.width() != clientW_ || client.height() != clientH_)
+            const_cast<Surface*>(this)->resizeImages(client.width(), client.height());
+    }
     void resetMapping();
     void resizeImages(int width, int height);
     void cacheBits();

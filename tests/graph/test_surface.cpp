@@ -1,0 +1,439 @@
+// The drawing surface: raster operations, AutoRedraw, erasing, lines and
+// points at the right pixels, Print, overlay pictures, palette and repaints.
+#include "graph/Fonts.h"
+#include "graph/Overlay.h"
+#include "graph/Palette.h"
+#include "graph/Surface.h"
+
+#include <QPaintEvent>
+#include <QTest>
+#include <memory>
+#include <span>
+
+namespace {
+
+constexpr int kSide = 631;  // 9465 layout units; the client is 627 inside the border
+
+// A surface of a graph window in the frame's coordinates.
+std::unique_ptr<Surface> frameSurface(QRgb background = 0xFFFFFFFF) {
+    auto s = std::make_unique<Surface>();
+    s->resize(kSide, kSide);
+    s->setBackColor(background);
+    s->setScaleMode(3);
+    s->Scale(-12.96f, 12.96f, 12.96f, -12.96f);
+    s->setAutoRedraw(true);
+    return s;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+// A background of many different pixel values.
+void paintPattern(Surface& s) {
+    const ScaleMapping& m = s.mapping();
+    for (int r = 0; r < s.clientHeight(); r += 1)
+        for (int c = (r % 2); c < s.clientWidth(); c += 2)
+            s.PSet(float(m.worldX(c + 0.5)), float(m.worldY(r + 0.5)),
+                   qRgb((c * 7) & 255, (r * 5) & 255, (c + r) & 255));
+}
+
+QRgb at(const QImage& image, int column, int row) { return image.pixel(column, row) & 0xFFFFFF; }
+
+// Records the rectangles it is asked to paint.
+class RecordingSurface : public Surface {
+public:
+    std::vector<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        painted.push_back(event->rect());
+        Surface::paintEvent(event);
+    }
+};
+
+}  // namespace
+
+class TestSurface : public QObject {
+    Q_OBJECT
+private slots:
+    void clientAreaIsInsideTheBorder() {
+        auto s = frameSurface();
+        QCOMPARE(s->clientWidth(), 627);
+        QCOMPARE(s->clientHeight(), 627);
+        QCOMPARE(s->Image().size(), QSize(627, 627));
+        s->setScaleMode(3);
+        QCOMPARE(s->ScaleWidth(), 627.0f);
+        QCOMPARE(s->ScaleHeight(), 627.0f);
+        s->setScaleMode(1);
+        QCOMPARE(s->ScaleWidth(), 627.0f * 15);
+    }
+
+    // Mode 2 then mode 6 along the same path gives pen OR pixel: the pixels
+    // as they were for a black pen on any background.  (Lines crossing each
+    // other give pixel AND NOT pen where they cross, which is the pixel again
+    // only for a black pen: the pages' guide lines are black.)
+    void invertPairRestoresPixels_data() {
+        QTest::addColumn<QRgb>("background");
+        QTest::addColumn<bool>("pattern");
+        QTest::addColumn<QRgb>("pen");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("autoRedraw");
+        QTest::addColumn<bool>("crossing");
+        QTest::newRow("black dotted on white, screen only") << QRgb(0xFFFFFFFF) << false << QRgb(0) << 2 << false << true;
+        QTest::newRow("black dotted on white, persistent") << QRgb(0xFFFFFFFF) << false << QRgb(0) << 2 << true << true;
+        QTest::newRow("black solid on a colour") << QRgb(0xFF3366CC) << false << QRgb(0) << 0 << true << true;
+        QTest::newRow("black dotted on button face") << QRgb(0xFFEFEFEF) << false << QRgb(0) << 2 << false << true;
+        QTest::newRow("black dotted over a many-valued picture") << QRgb(0xFFFFFFFF) << true << QRgb(0) << 2 << true << true;
+        QTest::newRow("blue solid on white") << QRgb(0xFFFFFFFF) << false << QRgb(0xFF0000FF) << 0 << true << false;
+        QTest::newRow("blue dotted on white") << QRgb(0xFFFFFFFF) << false << QRgb(0xFF0000FF) << 2 << false << false;
+    }
+    void invertPairRestoresPixels() {
+        QFETCH(QRgb, background);
+        QFETCH(bool, pattern);
+        QFETCH(QRgb, pen);
+        QFETCH(int, style);
+        QFETCH(bool, autoRedraw);
+        QFETCH(bool, crossing);
+        auto s = frameSurface(background);
+        if (pattern) paintPattern(*s);
+        s->setAutoRedraw(autoRedraw);
+        s->setForeColor(pen);
+        s->setDrawStyle(style);
+        const QImage screen = s->screenImage(), persistent = s->Image();
+        // A walk's guide lines: long ones (Qt would hand them to its thread
+        // pool), a diagonal, and two lines sharing their first pixel.
+        struct Segment { float x1, y1, x2, y2; };
+        const Segment crossingLines[] = {{7.3f, 9.1f, 7.3f, 0}, {7.3f, 9.1f, 0, 9.1f},
+                                         {-12.5f, -11, 12.4f, 10.7f}, {-12.9f, 0.3f, 12.9f, 0.3f}};
+        const Segment separateLines[] = {{7.3f, 9.1f, 7.3f, 0}, {-12.9f, -6.1f, 12.9f, -6.1f}};
+        const std::span<const Segment> lines =
+            crossing ? std::span<const Segment>(crossingLines) : std::span<const Segment>(separateLines);
+        s->setDrawMode(2);
+        for (const Segment& l : lines) s->Line(l.x1, l.y1, l.x2, l.y2);
+        QVERIFY(differingPixels(s->screenImage(), screen) > 0);  // the lines show meanwhile
+        s->setDrawMode(6);
+        for (const Segment& l : lines) s->Line(l.x1, l.y1, l.x2, l.y2);
+        QCOMPARE(differingPixels(s->screenImage(), screen), 0);
+        QCOMPARE(differingPixels(s->Image(), persistent), 0);
+    }
+
+    void bluePairLeavesPenOrPixelOnOtherColours() {
+        auto s = frameSurface(0xFF808080);
+        s->setForeColor(QBColor(9));
+        s->setDrawMode(2);
+        s->Line(-5, 3, 5, 3);
+        s->setDrawMode(6);
+        s->Line(-5, 3, 5, 3);
+        const int row = s->mapping().pixelRow(3);
+        QCOMPARE(at(s->Image(), s->mapping().pixelColumn(0), row), QRgb(0x8080FF));
+        QCOMPARE(at(s->Image(), s->mapping().pixelColumn(0), row + 1), QRgb(0x808080));
+    }
+
+    void modeTwoAndSixOnSinglePixels() {
+        auto s = frameSurface(0xFF102030);
+        s->setDrawMode(2);
+        s->PSet(0, 0, QBColor(0));
+        QCOMPARE(at(s->Image(), 313, 313), QRgb(0xEFDFCF));
+        s->setDrawMode(6);
+        s->PSet(0, 0, QBColor(12));  // the pen does not matter
+        QCOMPARE(at(s->Image(), 313, 313), QRgb(0x102030));
+    }
+
+    void autoRedrawOffIsWipedByARepaint() {
+        auto s = frameSurface();
+        s->show();
+        s->setAutoRedraw(false);
+        s->Line(-10, -10, 10, -10);
+        s->setAutoRedraw(true);
+        s->Line(-10, 10, 10, 10);
+        const int offRow = s->mapping().pixelRow(-10), onRow = s->mapping().pixelRow(10);
+        QCOMPARE(at(s->screenImage(), 313, offRow), QRgb(0));
+        QCOMPARE(at(s->Image(), 313, offRow), QRgb(0xFFFFFF));  // never in the persistent image
+        QCOMPARE(at(s->Image(), 313, onRow), QRgb(0));
+
+        // Overlay pictures moving over it and ordinary paints leave it alone...
+        Overlay ball(s.get());
+        ball.show();
+        ball.Move(0, -10);
+        QCoreApplication::processEvents();
+        s->repaint();
+        QCOMPARE(at(s->screenImage(), 313, offRow), QRgb(0));
+        // ...a repaint from the persistent image wipes it.
+        s->Refresh();
+        QCOMPARE(at(s->screenImage(), 313, offRow), QRgb(0xFFFFFF));
+        QCOMPARE(at(s->screenImage(), 313, onRow), QRgb(0));
+    }
+
+    void erasingLeavesBackgroundAndKeepsOverlays() {
+        auto s = frameSurface();
+        Overlay ball(s.get());
+        ball.show();
+        ball.Move(1, 1);
+        s->setForeColor(QBColor(9));
+        s->Line(-12, -12, 12, 12);
+        s->setAutoRedraw(false);
+        s->Line(-12, 12, 12, -12);
+        s->ClearPicture();
+        const QImage blank(627, 627, QImage::Format_RGB32);
+        QImage white = blank;
+        white.fill(0xFFFFFFFF);
+        QCOMPARE(differingPixels(s->Image(), white), 0);
+        QCOMPARE(differingPixels(s->screenImage(), white), 0);
+        QVERIFY(ball.Visible());
+
+        s->Line(0, -12, 0, 12);
+        s->setBackColor(QBColor(14));
+        QImage yellow = blank;
+        yellow.fill(QBColor(14));
+        QCOMPARE(differingPixels(s->Image(), yellow), 0);
+        QCOMPARE(differingPixels(s->screenImage(), yellow), 0);
+
+        s->setCurrentX(3);
+        s->Line(0, -12, 0, 12);
+        s->Cls();
+        QCOMPARE(differingPixels(s->screenImage(), yellow), 0);
+        QCOMPARE(s->CurrentX(), -12.96f);
+        QCOMPARE(s->CurrentY(), 12.96f);
+    }
+
+    void linesCoverBothEndsAndDotsOneInThree_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QString>("expected");  // pixels along the path, '#' drawn
+        QTest::newRow("solid horizontal") << 0 << QPoint(100, 50) << QPoint(110, 50) << "###########";
+        QTest::newRow("solid leftwards") << 0 << QPoint(110, 50) << QPoint(100, 50) << "###########";
+        QTest::newRow("dotted horizontal") << 2 << QPoint(100, 50) << QPoint(110, 50) << "#..#..#..#.";
+        QTest::newRow("dotted upwards") << 2 << QPoint(40, 200) << QPoint(40, 190) << "#..#..#..#.";
+        QTest::newRow("dotted leftwards starts at its first end") << 2 << QPoint(110, 50) << QPoint(100, 50)
+                                                                  << ".#..#..#..#";
+        QTest::newRow("dotted from far outside keeps its phase") << 2 << QPoint(-10, 50) << QPoint(10, 50)
+                                                                  << "..#..#..#..";
+    }
+    void linesCoverBothEndsAndDotsOneInThree() {
+        QFETCH(int, style);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QString, expected);
+        auto s = frameSurface();
+        s->setScaleMode(3);  // world = pixels; cell middles
+        s->setDrawStyle(style);
+        s->Line(from.x() + 0.5f, from.y() + 0.5f, to.x() + 0.5f, to.y() + 0.5f);
+        const QImage image = s->Image();
+        // Read the path from min to max (the "from far outside" row reads 0..10).
+        const bool horizontal = from.y() == to.y();
+        const int lo = horizontal ? std::max(0, std::min(from.x(), to.x())) : std::min(from.y(), to.y());
+        QString seen;
+        for (int k = 0; k < expected.size(); ++k) {
+            const QRgb p = horizontal ? at(image, lo + k, from.y()) : at(image, from.x(), lo + k);
+            seen += p == 0 ? QLatin1Char('#') : QLatin1Char('.');
+        }
+        if (!horizontal) std::reverse(seen.begin(), seen.end());  // drawn upwards
+        QCOMPARE(seen, expected);
+    }
+
+    void farAndUndefinedLinesAreClippedOrSkipped() {
+        auto s = frameSurface();
+        s->Line(-1e30f, 0, 1e30f, 0);
+        s->Line(5, 1e30f, 5, -3e38f);
+        s->Line(-1e30f, -1e30f, 1e30f, 1e30f);  // oblique: just no hang
+        const QImage image = s->Image();
+        for (int c : {0, 313, 626}) QCOMPARE(at(image, c, 313), QRgb(0));
+        for (int r : {0, 313, 626}) QCOMPARE(at(image, s->mapping().pixelColumn(5), r), QRgb(0));
+        s->Line(std::nanf(""), 0, 1, 1);
+        s->Line(INFINITY, 2, 1, 2);
+        QCOMPARE(differingPixels(s->Image(), image), 0);
+    }
+
+    void pointsLandOnTheMappedPixel() {
+        auto s = frameSurface();
+        const ScaleMapping& m = s->mapping();
+        const float xs[] = {-12.96f, -12.0f, 0.0f, 1.0f, 12.9f};
+        for (float x : xs) s->PSet(x, -x, QBColor(12));
+        const QImage image = s->Image();
+        for (float x : xs) QCOMPARE(at(image, m.pixelColumn(x), m.pixelRow(-x)), QRgb(0xFF0000));
+        // Outside the window, NaN: nothing, and no crash.
+        s->PSet(13.0f, 0, QBColor(12));
+        s->PSet(0, -13.0f, QBColor(12));
+        QCOMPARE(s->CurrentX(), 0.0f);  // a point moves the current position
+        QCOMPARE(s->CurrentY(), -13.0f);
+        s->PSet(std::nanf(""), 0, QBColor(12));
+        QCOMPARE(differingPixels(s->Image(), image), 0);
+    }
+
+    void printNumberFormat_data() {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("5") << 5.0 << " 5 ";
+        QTest::newRow("-5") << -5.0 << "-5 ";
+        QTest::newRow("0") << 0.0 << " 0 ";
+        QTest::newRow("negative zero") << -0.0 << " 0 ";
+        QTest::newRow("12") << 12.0 << " 12 ";
+        QTest::newRow("-12") << -12.0 << "-12 ";
+        QTest::newRow("a half, decimal comma") << 2.5 << " 2,5 ";
+        QTest::newRow("shortest form of 0.1") << 0.1 << " 0,1 ";
+        QTest::newRow("1/3") << 1.0 / 3 << " 0,3333333333333333 ";
+        QTest::newRow("large") << 1e20 << " 1e+20 ";
+    }
+    void printNumberFormat() {
+        QFETCH(double, number);
+        QFETCH(QString, text);
+        QCOMPARE(PrintItem(number).text(), text);
+    }
+
+    void printConcatenatesItemsAtTheTopLeftWithoutBackground() {
+        auto a = frameSurface(0xFFFFFF00);
+        auto b = frameSurface(0xFFFFFF00);
+        // A red line through where the text goes must show between the letters.
+        for (Surface* s : {a.get(), b.get()}) {
+            s->setScaleMode(3);
+            s->setForeColor(QBColor(12));
+            s->Line(100, 105, 200, 105);
+            s->setForeColor(QBColor(0));
+            s->setFontName("MS Serif");
+            s->setFontSize(8);
+            s->setCurrentX(100);
+            s->setCurrentY(100);
+        }
+        a->Print(3, "p/2");
+        b->Print(" 3 p/2");
+        const QImage image = a->Image();
+        QCOMPARE(differingPixels(image, b->Image()), 0);
+
+        int ink = 0, red = 0, minC = 9999, minR = 9999;
+        for (int r = 90; r < 130; ++r)
+            for (int c = 90; c < 200; ++c) {
+                const QRgb p = at(image, c, r);
+                if (p == 0xFF0000) ++red;
+                else if (p != 0xFFFF00) { ++ink; minC = std::min(minC, c); minR = std::min(minR, r); }
+            }
+        QVERIFY(ink > 20);
+        QVERIFY(red > 50);  // no background painted behind the letters
+        QVERIFY(minR >= 100 && minR <= 104);  // top of the digits just under CurrentY
+        QVERIFY(minC >= 100 && minC <= 106);  // after the leading blank
+        QCOMPARE(a->CurrentX(), 0.0f);  // the next line
+        QVERIFY(a->CurrentY() > 108);
+    }
+
+    void symbolFontShowsGreekAndMathsGlyphs_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("pi over 2") << "-p/2" << QString::fromUtf8("−π/2");
+        QTest::newRow("plus infinity") << "+ \u00A5" << QString::fromUtf8("+ ∞");
+        QTest::newRow("minus infinity") << "- \u00A5" << QString::fromUtf8("− ∞");
+        QTest::newRow("number and pi") << " 3 p/2" << QString::fromUtf8(" 3 π/2");
+        QTest::newRow("letters") << "abgDW" << QString::fromUtf8("αβγΔΩ");
+    }
+    void symbolFontShowsGreekAndMathsGlyphs() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCOMPARE(symbolText(typed), shown);
+
+        // Printing in "symbol" draws what the Greek text draws in DejaVu Sans.
+        auto a = frameSurface();
+        auto b = frameSurface();
+        a->setFontName("symbol");
+        b->setFontName("DejaVu Sans");
+        for (Surface* s : {a.get(), b.get()}) {
+            s->setFontSize(8);
+            s->setCurrentX(-5);
+            s->setCurrentY(5);
+        }
+        a->Print(typed);
+        b->Print(shown);
+        QCOMPARE(differingPixels(a->Image(), b->Image()), 0);
+    }
+
+    void fontSizeIsKeptBetweenCalls() {
+        Surface s;
+        QCOMPARE(s.FontSize(), 8.25);
+        QCOMPARE(s.FontName(), QString("MS Sans Serif"));
+        s.setFontSize(6);
+        s.setFontName("MS Serif");
+        s.setFontBold(true);
+        QCOMPARE(s.FontSize(), 6.0);
+        QCOMPARE(standInFamily("ms sans serif"), QString("Liberation Sans"));
+        QCOMPARE(standInFamily("Courier New"), QString("Liberation Mono"));
+        QCOMPARE(standInFamily("Comic Sans MS"), QString("Comic Neue"));
+    }
+
+    void palette_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRgb>("rgb");
+        const QRgb table[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+                                0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
+        for (int i = 0; i < 16; ++i) QTest::addRow("%d", i) << i << (table[i] | 0xFF000000u);
+        QTest::newRow("out of range") << 16 << QRgb(0xFF000000);
+    }
+    void palette() {
+        QFETCH(int, index);
+        QFETCH(QRgb, rgb);
+        QCOMPARE(QBColor(index), rgb);
+    }
+
+    void overlaysAreMovedInWorldCoordinates() {
+        auto s = frameSurface();
+        Overlay ball(s.get());
+        Overlay marker(s.get());
+        QVERIFY(!ball.Visible());
+        ball.Move(-0.6f * 0.48f, 0.6f * 0.48f);  // centred on the origin
+        QCOMPARE(ball.clientPosition(), QPoint(s->mapping().pixelColumn(-0.288f), s->mapping().pixelRow(0.288f)));
+        QCOMPARE(ball.pos(), ball.clientPosition() + s->clientOrigin());
+        ball.Move(std::nanf(""), 3);
+        QCOMPARE(ball.clientPosition(), QPoint(306, 306));
+        ball.Move(1e30f, -1e30f);  // parked just outside, no overflow
+        QVERIFY(ball.clientPosition().x() > 627 && ball.clientPosition().x() < 1000);
+
+        // ZOrder brings a picture in front of the others.
+        QCOMPARE(s->children().indexOf(&marker) > s->children().indexOf(&ball), true);
+        ball.ZOrder();
+        QVERIFY(s->children().indexOf(&ball) > s->children().indexOf(&marker));
+    }
+
+    void onlyChangedStripsAreRepainted() {
+        RecordingSurface s;
+        s.resize(kSide, kSide);
+        s.setScaleMode(3);
+        s.setAutoRedraw(true);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCoreApplication::processEvents();
+        s.painted.clear();
+
+        // Points write pixels only: nothing is painted per call.
+        for (int k = 0; k < 1000; ++k) s.PSet(float(100 + k % 50), 200.0f, QBColor(0));
+        QVERIFY(s.painted.empty());
+        // flushToScreen paints the strip now, without processing events.
+        s.flushToScreen();
+        QCOMPARE(s.painted.size(), std::size_t(1));
+        QCOMPARE(s.painted[0], QRect(100, 200, 50, 1).translated(s.clientOrigin()));
+
+        // Without it, the next event pump paints the changed strip only.
+        s.painted.clear();
+        s.Line(10, 20, 10, 60);
+        QCoreApplication::processEvents();
+        QVERIFY(!s.painted.empty());
+        QCOMPARE(s.painted.front(), QRect(10, 20, 1, 41).translated(s.clientOrigin()));
+    }
+
+    void mousePointer() {
+        Surface s;
+        s.setMousePointer(11);
+        QCOMPARE(s.cursor().shape(), Qt::WaitCursor);
+        s.setMousePointer(0);
+        QCOMPARE(s.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(s.MousePointer(), 0);
+    }
+};
+
+int runSurfaceTests(int argc, char** argv) {
+    TestSurface t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_surface.moc"
