@@ -39,6 +39,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
     label->setFont(pageFont());
     label->setGeometry(twipsRect(left, top, width, height));
     setTextColour(label, kBlue);
+    if (text == QStringLiteral("valor do limite:"))
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
@@ -71,10 +73,8 @@ QGroupBox* Form10::makeFrame(const char* name, const QString& caption, int left,
     frame->setFont(standInFont(QStringLiteral("Arial"), 8.25, true));
     // A red rectangle two pixels wide frames each group; the caption is blue.
     frame->setStyleSheet(QStringLiteral(
-                             "QGroupBox#%1 { border: 2px solid #ff0000; margin-top: 7px; }"
-                             "QGroupBox#%1::title { subcontrol-origin: margin; left: 8px;"
-                             " padding: 0 3px; color: #0000ff; }")
-                             .arg(frame->objectName()));
+        "QGroupBox { border: 2px solid #ff0000; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #0000ff; }"));
     return frame;
 }
 
@@ -222,7 +222,7 @@ void Form10::buildControls() {
     }
 
     // Result labels sit in one column in both limit frames.
-    constexpr int kValueCaption = 2580, kValueBox = 3900;
+    constexpr int kValueCaption = 2640, kValueBox = 3900;
 
     LimitesLaterais = makeFrame("LimitesLaterais", QStringLiteral("Limites laterais infinitos"),
                                 kColumn, 3270, kWidth, 1800);
@@ -238,9 +238,9 @@ void Form10::buildControls() {
         LimitesLaterais, "LateralInfinitoDireita", QStringLiteral("à direita"), 240, 1380, 2250,
         QStringLiteral("Clique aqui para calcular o limite à direita."));
     Label2 = makeLabel(LimitesLaterais, "Label2", QStringLiteral("valor do limite:"),
-                       kValueCaption, 960, 1300, 285);
+                       kValueCaption, 960, 1170, 285);
     Label11 = makeLabel(LimitesLaterais, "Label11", QStringLiteral("valor do limite:"),
-                        kValueCaption, 1380, 1300, 285);
+                        kValueCaption, 1380, 1170, 285);
     Label12 = makeResultLabel(LimitesLaterais, "Label12", kValueBox, 930,
                               QStringLiteral("Aqui aparece o valor do limite lateral à esquerda."));
     Label13 = makeResultLabel(LimitesLaterais, "Label13", kValueBox, 1350,
@@ -249,17 +249,17 @@ void Form10::buildControls() {
     Frame1 = makeFrame("Frame1", QStringLiteral("Limites quando x tende para infinito"), kColumn,
                        5520, kWidth, 1620);
     MenosInfinito = makeOption(
-        Frame1, "MenosInfinito", QStringLiteral("quando    x ----> "), 240, 480, 1950,
+        Frame1, "MenosInfinito", QStringLiteral("quando    x ----> "), 240, 480, 1740,
         QStringLiteral("Clique aqui para calcular o limite quando x tende para menos infinito."));
     MaisInfinito = makeOption(
-        Frame1, "MaisInfinito", QStringLiteral("quando    x ----> "), 240, 1020, 1950,
+        Frame1, "MaisInfinito", QStringLiteral("quando    x ----> "), 240, 1020, 1740,
         QStringLiteral("Clique aqui para calcular o limite quando x tende para mais infinito."));
-    Label16 = makeLabel(Frame1, "Label16", QString(), 2190, 450, 450, 345);
-    Label10 = makeLabel(Frame1, "Label10", QString(), 2190, 990, 450, 345);
+    Label16 = makeLabel(Frame1, "Label16", QString(), 1980, 450, 540, 345);
+    Label10 = makeLabel(Frame1, "Label10", QString(), 1980, 990, 540, 345);
     Label6 = makeLabel(Frame1, "Label6", QStringLiteral("valor do limite:"), kValueCaption, 480,
-                       1300, 285);
+                       1170, 285);
     Label14 = makeLabel(Frame1, "Label14", QStringLiteral("valor do limite:"), kValueCaption, 1020,
-                        1300, 285);
+                        1170, 285);
     const QString quote = QStringLiteral("\"");
     Label7 = makeResultLabel(Frame1, "Label7", kValueBox, 450,
                              QStringLiteral("Aqui aparece o valor do limite quando x tende para menos "
@@ -450,7 +450,7 @@ void Form10::writeOutcome(QLabel* label, infinite::LimitResult result, int decim
         break;
     case Outcome::PlusInfinity:
     case Outcome::MinusInfinity:
-        label->setFont(standInFont(QStringLiteral("Symbol"), 8.25, false));
+        label->setFont(standInFont(QStringLiteral("Symbol"), 9.75, false));
         label->setText(symbolText(result.outcome == Outcome::PlusInfinity ? QStringLiteral("+ ¥")
                                                                           : QStringLiteral("- ¥")));
         break;

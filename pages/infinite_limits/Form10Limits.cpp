@@ -22,7 +22,13 @@ using infinite::Outcome;
 
 bool Form10::PausaPasso() {
     platform().sleep(HScroll1->value());
-    return pumpEvents();
+    if (!pumpEvents()) return false;
+    // Holding the speed bar's thumb holds the animation.
+    while (HScroll1->isSliderDown()) {
+        platform().sleep(50);
+        if (!pumpEvents()) return false;
+    }
+    return true;
 }
 
 void Form10::placeBalls(double x, double y, Balls balls) {

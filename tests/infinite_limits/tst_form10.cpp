@@ -1,0 +1,780 @@
+// The infinite-limits page driven as a user would, on the offscreen platform,
+// through the real navigator with a fake platform (message boxes, colour
+// dialog, clipboard, no sleeping, a hook at every event pump).
+
+// moc cannot read accented identifiers: it is kept out of the page's headers.
+#ifndef Q_MOC_RUN
+#include "graph/Fonts.h"
+#include "graph/Overlay.h"
+#include "graph/Palette.h"
+#include "graph/Surface.h"
+#include "pages/infinite_limits/Form10.h"
+#include "shell/AppNavigator.h"
+#include "shell/ProgramState.h"
+#include "tests/support/FakePlatform.h"
+#endif
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kZentari = QStringLiteral("Zentari");
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+constexpr QRgb kBlue = 0xFF0000FFu;
+constexpr QRgb kRed = 0xFFFF0000u;
+const QString kPlusInfinity = QStringLiteral("+ ∞");
+const QString kMinusInfinity = QStringLiteral("− ∞");
+const QString kNo = QStringLiteral("não");
+
+// Other windows are stand-ins: a plain widget tells that they were shown.
+QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
+    if (id == WindowId::Form10) return new Form10(nav, platform);
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
+    return w;
+}
+
+const char* const kOptions[] = {"LateralInfinitoEsquerda", "LateralInfinitoDireita",
+                                "MenosInfinito",           "MaisInfinito",
+                                "Verticais",               "HorizontalEsquerda",
+                                "HorizontalDireita",       "Oblíquas"};
+
+}  // namespace
+
+class TestForm10 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<AppNavigator> nav;
+    int quits = 0;
+    QPointer<Form10> page;
+
+    template <class T>
+    T* get(const char* name) {
+        T* w = page->findChild<T*>(QString::fromUtf8(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* text(const char* name) { return get<QLineEdit>(name); }
+    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
+    QToolButton* button(const char* name) { return get<QToolButton>(name); }
+    QLabel* label(const char* name) { return get<QLabel>(name); }
+    Surface* picture1() { return get<Surface>("Picture1"); }
+    Overlay* ball(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
+
+    QRgb pixel(const QImage& image, double x, double y) {
+        const ScaleMapping& m = picture1()->mapping();
+        return image.pixel(m.pixelColumn(float(x)), m.pixelRow(float(y))) | kBlack;
+    }
+    QRgb pixelAt(double x, double y) { return pixel(picture1()->Image(), x, y); }
+    // Pixels of a colour in a column (x fixed) or a row (y fixed) of the persistent image.
+    int countInColumn(double x, QRgb colour) {
+        const QImage image = picture1()->Image();
+        const int c = picture1()->mapping().pixelColumn(float(x));
+        int n = 0;
+        for (int r = 0; r < image.height(); ++r) n += (image.pixel(c, r) | kBlack) == colour;
+        return n;
+    }
+    int countInRow(double y, double fromX, double toX, QRgb colour) {
+        const QImage image = picture1()->Image();
+        const ScaleMapping& m = picture1()->mapping();
+        const int r = m.pixelRow(float(y));
+        int n = 0;
+        for (int c = m.pixelColumn(float(fromX)); c <= m.pixelColumn(float(toX)); ++c)
+            n += (image.pixel(c, r) | kBlack) == colour;
+        return n;
+    }
+
+    void draw(const QString& function) {
+        text("Função1")->setText(function);
+        button("DesenharGráfico")->click();
+    }
+    // A click on the option's round indicator, as a user would.
+    void choose(const char* name) {
+        QRadioButton* o = option(name);
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(7, o->height() / 2));
+    }
+    bool anyOptionChecked() {
+        for (const char* name : kOptions)
+            if (option(name)->isChecked()) return true;
+        return false;
+    }
+    QString lastMessage() { return platform->messages.empty() ? QString() : platform->messages.back().text; }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init() {
+        platform = std::make_unique<FakePlatform>();
+        quits = 0;
+        OrigemExemplos = 0;
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [this] { ++quits; });
+        nav->show(WindowId::Form10);
+        page = dynamic_cast<Form10*>(nav->find(WindowId::Form10));
+        QVERIFY(page);
+    }
+
+    void cleanup() {
+        nav.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform.reset();
+    }
+
+    // ---- The page as it opens ---------------------------------------------
+
+    void defaults() {
+        QCOMPARE(page->windowTitle(), QStringLiteral("ZENTARI"));
+        QCOMPARE(label("Label1")->text(), QStringLiteral("LIMITES INFINITOS"));
+        QCOMPARE(text("Função1")->text(), QStringLiteral("2x^2/(x^2-9)"));
+        QCOMPARE(text("ValorPonto")->text(), QStringLiteral("3"));
+        QCOMPARE(text("ValorPonto")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        for (const char* name : {"Label12", "Label13", "Label7", "Label15"})
+            QVERIFY2(label(name)->text().isEmpty(), name);
+        QVERIFY(!anyOptionChecked());
+        QCOMPARE(label("Label16")->text(), kMinusInfinity);
+        QCOMPARE(label("Label10")->text(), kPlusInfinity);
+        QCOMPARE(option("MenosInfinito")->text(), QStringLiteral("quando    x ----> "));
+        QCOMPARE(option("Oblíquas")->text(), QStringLiteral("Não verticais"));
+        QCOMPARE(get<QScrollBar>("HScroll1")->value(), 5);
+        QVERIFY(!page->graphDrawn());
+        QCOMPARE(page->focusWidget(), text("Função1"));
+        // Only the frame is drawn: nothing blue in the window.
+        QCOMPARE(countInColumn(6, kBlue), 0);
+        for (int i = 0; i < 3; ++i) QVERIFY(!ball(i)->isVisible());
+        // Hidden controls keep their design values.
+        QCOMPARE(text("PassoX")->text(), QStringLiteral("1"));
+        QVERIFY(get<QCheckBox>("GradNumY")->isChecked());
+        QVERIFY(!text("Função2")->isVisible());
+        QCOMPARE(picture1()->geometry(), QRect(4, 76, 631, 631));
+        QCOMPARE(get<Surface>("Picture2")->geometry(), picture1()->geometry());
+    }
+
+    void tooltips_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Função1") << "Função1"
+                                 << "Escreva aqui a expressão analítica da função que pretende estudar.";
+        QTest::newRow("DesenharGráfico")
+            << "DesenharGráfico" << "Desenhar o gráfico cuja expressão analítica foi escrita acima";
+        QTest::newRow("Exemplos") << "Exemplos" << "Abrir a página com exemplos de funções.";
+        QTest::newRow("ValorPonto")
+            << "ValorPonto" << "Escreva aqui a abcissa do ponto onde pretende calcular os limites.";
+        QTest::newRow("Label15") << "Label15"
+                                 << "Aqui aparece o valor do limite quando x tende para mais infinito "
+                                    "ou \"não existe\" se não existir.";
+        QTest::newRow("HorizontalDireita")
+            << "HorizontalDireita"
+            << "Clique aqui para ser desenhadas a assimptota horizontal à direita, se existir.";
+        QTest::newRow("Velocidade") << "Velocidade"
+                                    << "Utilize as setas nas extremidades ou a barra de deslocamento "
+                                       "para alterar a velocidade dos movimentos.";
+    }
+    void tooltips() {
+        QFETCH(QString, name);
+        QFETCH(QString, tip);
+        QWidget* w = page->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->toolTip(), tip);
+    }
+
+    // ---- Drawing ----------------------------------------------------------
+
+    void blankFunctionIsRefused() {
+        draw(QStringLiteral("   "));
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+        QCOMPARE(lastMessage(), QStringLiteral("Deve escrever a expressão analítica da função que "
+                                               "pretende representar graficamente."));
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QCOMPARE(platform->messages[0].caption, kZentari);
+        QVERIFY(!page->graphDrawn());
+    }
+
+    void initialFunctionStopsAtTheWindowEdge() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        QVERIFY(page->graphDrawn());
+        QVERIFY(platform->messages.empty());
+        QCOMPARE(pixelAt(6, 2 * 36.0 / 27), kBlue);
+        QCOMPARE(pixelAt(0, 0), kBlue);
+        // No vertical stroke joins the branches at x = 3: only the steep
+        // parts near the edges of the window.
+        QCOMPARE(pixelAt(3, 5), kWhite);
+        QCOMPARE(pixelAt(3, -5), kWhite);
+        QVERIFY(picture1()->isVisible());
+        QVERIFY(!get<Surface>("Picture2")->isVisible());
+    }
+
+    void graphsAccumulate() {
+        draw(QStringLiteral("x"));
+        draw(QStringLiteral("x^2"));
+        QCOMPARE(pixelAt(5, 5), kBlue);
+        QCOMPARE(pixelAt(2, 4), kBlue);
+    }
+
+    void graphColourFromCor() {
+        platform->colourAnswers.push_back(QColor(255, 0, 0));
+        button("CorGráfico")->click();
+        draw(QStringLiteral("x"));
+        QCOMPARE(pixelAt(5, 5), kRed);
+        button("CorGráfico")->click();  // cancelled: stays red
+        draw(QStringLiteral("-x"));
+        QCOMPARE(pixelAt(5, -5), kRed);
+    }
+
+    void drawingErrorIsReported() {
+        draw(QStringLiteral("x+"));
+        QVERIFY(!page->graphDrawn());
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+        QVERIFY(lastMessage().startsWith(QStringLiteral("Erro na expressão analítica:\n\n")));
+        QVERIFY(lastMessage().size() > 30);
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QVERIFY(picture1()->isVisible());
+    }
+
+    void functionFamilyFollowsTheTextDrawn_data() {
+        QTest::addColumn<QStringList>("drawn");
+        QTest::addColumn<int>("family");
+        QTest::newRow("sine") << QStringList{"sen(x)"} << 3;
+        QTest::newRow("polynomial after sine") << QStringList{"sen(x)", "x^3"} << 0;
+        QTest::newRow("later test wins") << QStringList{"log(x)+tg(x)"} << 4;
+        QTest::newRow("capitals") << QStringList{"LOG(x)"} << 1;
+        QTest::newRow("square root") << QStringList{"sqr(x)"} << 2;
+    }
+    void functionFamilyFollowsTheTextDrawn() {
+        QFETCH(QStringList, drawn);
+        QFETCH(int, family);
+        for (const QString& f : drawn) draw(f);
+        QCOMPARE(page->functionFamily(), family);
+    }
+
+    void editingTheFunctionClearsResults() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("MaisInfinito");
+        QCOMPARE(label("Label15")->text(), QStringLiteral("2"));
+        label("Label12")->setText(QStringLiteral("1"));
+        QTest::keyClicks(text("Função1"), QStringLiteral("+1"));
+        QVERIFY(text("ValorPonto")->text().isEmpty());
+        for (const char* name : {"Label12", "Label13", "Label7", "Label15"})
+            QVERIFY2(label(name)->text().isEmpty(), name);
+        QVERIFY(!anyOptionChecked());
+        QVERIFY(page->graphDrawn());  // the graph stays
+    }
+
+    void activationWipesTheGraphButKeepsTheFlag() {
+        draw(QStringLiteral("x"));
+        nav->show(WindowId::Form6);
+        page->activate();
+        QCOMPARE(pixelAt(5, 5), kWhite);
+        QVERIFY(page->graphDrawn());
+    }
+
+    // ---- One-sided limits at a point -----------------------------------------
+
+    void initialFunctionAtThreeFromTheRight() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        QStringList seen;
+        bool locked = true, ballsShown = true;
+        platform->onPump = [&] {
+            seen << label("Label13")->text();
+            locked = locked && !text("Função1")->isEnabled() && !option("MaisInfinito")->isEnabled() &&
+                     !button("Exemplos")->isEnabled() && !anyOptionChecked() &&
+                     get<QScrollBar>("HScroll1")->isEnabled();
+            ballsShown = ballsShown && ball(0)->isVisible() && ball(1)->isVisible() && ball(2)->isVisible();
+        };
+        choose("LateralInfinitoDireita");
+        QCOMPARE(label("Label13")->text(), kPlusInfinity);
+        QCOMPARE(label("Label13")->font().family(), standInFamily(QStringLiteral("Symbol")));
+        QVERIFY(locked);
+        QVERIFY(ballsShown);
+        // 891 far steps (12 down to 3.1 by 0.01), then near steps from 3.1 down
+        // to about 3.0075, the first value above 400.
+        QVERIFY2(seen.size() > 891 + 900 && seen.size() < 891 + 940, qPrintable(QString::number(seen.size())));
+        QCOMPARE(seen[1], QStringLiteral("2,133"));  // f(12) to 3 decimals
+        QCOMPARE(seen.last(), QStringLiteral("396,2"));  // the step before the verdict
+        // Afterwards: inputs free, balls hidden, nothing left on the screen.
+        QVERIFY(text("Função1")->isEnabled());
+        QVERIFY(option("MaisInfinito")->isEnabled());
+        QVERIFY(!anyOptionChecked());
+        for (int i = 0; i < 3; ++i) QVERIFY(!ball(i)->isVisible());
+        QCOMPARE(picture1()->screenImage(), picture1()->Image());
+    }
+
+    void initialFunctionAtThreeFromTheLeft() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("LateralInfinitoEsquerda");
+        QCOMPARE(label("Label12")->text(), kMinusInfinity);
+        QVERIFY(label("Label13")->text().isEmpty());
+    }
+
+    void guideLinesShowDuringThePause() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        int dark = -1;
+        platform->onPump = [&] {
+            if (dark >= 0) return;
+            // First frame: x = 12, y about 2.13; the vertical guide line runs
+            // down to the axis over white pixels that become black.
+            const QImage screen = picture1()->screenImage();
+            dark = 0;
+            for (double y = 0.3; y < 1.9; y += 0.04) dark += pixel(screen, 12, y) == kBlack;
+        };
+        choose("LateralInfinitoDireita");
+        QVERIFY2(dark > 3, qPrintable(QString::number(dark)));
+    }
+
+    void lateralLimits_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("1/x right") << "1/x" << "0" << true << kPlusInfinity << "Symbol";
+        QTest::newRow("1/x left") << "1/x" << "0" << false << kMinusInfinity << "Symbol";
+        QTest::newRow("ln right, scaled") << "ln(x)" << "0" << true << kMinusInfinity << "Symbol";
+        QTest::newRow("LN capitals right") << "LN(X)" << "0" << true << kMinusInfinity << "Symbol";
+        QTest::newRow("sqr left, domain") << "sqr(x)" << "0" << false << kNo << "Courier New";
+        QTest::newRow("continuous x^2 at 1") << "x^2" << "1" << true << "1" << "MS Sans Serif";
+        QTest::newRow("point as expression") << "1/(x-pi/2)" << "pi/2" << true << kPlusInfinity << "Symbol";
+        QTest::newRow("right at -12") << "x" << "-12" << true << "-12" << "MS Sans Serif";
+    }
+    void lateralLimits() {
+        QFETCH(QString, function);
+        QFETCH(QString, point);
+        QFETCH(bool, right);
+        QFETCH(QString, expected);
+        QFETCH(QString, font);
+        draw(function);
+        text("ValorPonto")->setText(point);
+        choose(right ? "LateralInfinitoDireita" : "LateralInfinitoEsquerda");
+        QLabel* result = label(right ? "Label13" : "Label12");
+        QCOMPARE(result->text(), expected);
+        QCOMPARE(result->font().family(), standInFamily(font));
+        QVERIFY(platform->messages.empty());
+    }
+
+    void staleDomainErrorDoesNotTaintAPolynomial() {
+        // sqr(x) from the left of 0 ends on a domain violation of the root...
+        draw(QStringLiteral("sqr(x)"));
+        text("ValorPonto")->setText(QStringLiteral("0"));
+        choose("LateralInfinitoEsquerda");
+        QCOMPARE(label("Label12")->text(), kNo);
+        // ... which must not make x^2 at 1 answer "não".
+        text("Função1")->setText(QStringLiteral("x^2"));
+        button("DesenharGráfico")->click();
+        text("ValorPonto")->setText(QStringLiteral("1"));
+        choose("LateralInfinitoDireita");
+        QCOMPARE(label("Label13")->text(), QStringLiteral("1"));
+    }
+
+    void numbersKeepTheLabelFont() {
+        draw(QStringLiteral("1/x"));
+        text("ValorPonto")->setText(QStringLiteral("0"));
+        choose("LateralInfinitoDireita");
+        QCOMPARE(label("Label13")->text(), kPlusInfinity);
+        text("ValorPonto")->setText(QStringLiteral("5"));
+        choose("LateralInfinitoDireita");
+        QCOMPARE(label("Label13")->text(), QStringLiteral("0,2"));
+        QCOMPARE(label("Label13")->font().family(), standInFamily(QStringLiteral("Symbol")));
+    }
+
+    void lateralChecks_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("drawFirst");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("pointEmptied");
+        const int info = int(Platform::Icon::Information), none = int(Platform::Icon::None);
+        const QString noFunction = QStringLiteral("Não há expressão analítica da função.");
+        const QString noPoint = QStringLiteral("Tem de indicar o valor de x.");
+        const QString drawFirst = QStringLiteral("Deve desenhar primeiro o gráfico da função.");
+        const QString outside = QStringLiteral("Esse valor ultrapassa a graduação dos eixos.Escolha outro.");
+        QTest::newRow("no function") << "" << false << "3" << true << noFunction << info << false;
+        QTest::newRow("no point, right: no icon") << "x" << true << " " << true << noPoint << none << false;
+        QTest::newRow("no point, left: icon") << "x" << true << "" << false << noPoint << info << false;
+        QTest::newRow("point before graph") << "x" << false << "" << true << noPoint << none << false;
+        QTest::newRow("no graph") << "x" << false << "3" << false << drawFirst << info << false;
+        QTest::newRow("12 right") << "x" << true << "12" << true << outside << info << true;
+        QTest::newRow("12 left") << "x" << true << "12" << false << outside << info << true;
+        QTest::newRow("-12 left") << "x" << true << "-12" << false << outside << info << true;
+        QTest::newRow("domain error point") << "x" << true << "sqr(-1)" << true << outside << info << true;
+    }
+    void lateralChecks() {
+        QFETCH(QString, function);
+        QFETCH(bool, drawFirst);
+        QFETCH(QString, point);
+        QFETCH(bool, right);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        QFETCH(bool, pointEmptied);
+        if (drawFirst) draw(function);
+        else text("Função1")->setText(function);
+        text("ValorPonto")->setText(point);
+        choose(right ? "LateralInfinitoDireita" : "LateralInfinitoEsquerda");
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(int(platform->messages[0].icon), icon);
+        QCOMPARE(platform->messages[0].caption, kZentari);
+        QVERIFY(!anyOptionChecked());
+        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(text("ValorPonto")->text().trimmed().isEmpty(), pointEmptied || point.trimmed().isEmpty());
+    }
+
+    void rejectedPointIsReportedNotWalkedTowardsZero() {
+        draw(QStringLiteral("1/x"));
+        text("ValorPonto")->setText(QStringLiteral("k"));
+        choose("LateralInfinitoDireita");
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+        QCOMPARE(lastMessage(), QStringLiteral("Erro:\n\nVariável não definida: k"));
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QCOMPARE(platform->pumps, 0L);
+        QVERIFY(label("Label13")->text().isEmpty());
+        QVERIFY(!anyOptionChecked());
+        QVERIFY(text("Função1")->isEnabled());
+    }
+
+    void resultLabelClicks() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("LateralInfinitoDireita");
+        option("LateralInfinitoDireita")->setChecked(true);
+        QTest::mouseClick(label("Label13"), Qt::LeftButton);
+        QVERIFY(label("Label13")->text().isEmpty());
+        QVERIFY(!option("LateralInfinitoDireita")->isChecked());
+
+        label("Label15")->setText(QStringLiteral("2"));
+        option("MaisInfinito")->setChecked(true);
+        QTest::mouseDClick(label("Label15"), Qt::LeftButton);
+        QVERIFY(label("Label15")->text().isEmpty());
+        QVERIFY(option("MaisInfinito")->isChecked());  // a double click only empties
+
+        label("Label12")->setText(QStringLiteral("1"));
+        label("Label13")->setText(QStringLiteral("1"));
+        text("ValorPonto")->setText(QStringLiteral("4"));
+        QVERIFY(label("Label12")->text().isEmpty());
+        QVERIFY(label("Label13")->text().isEmpty());
+    }
+
+    // ---- Limits at infinity ---------------------------------------------------
+
+    void limitsAtInfinity_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("initial +") << "2x^2/(x^2-9)" << true << "2" << "MS Sans Serif" << true;
+        QTest::newRow("initial -") << "2x^2/(x^2-9)" << false << "2" << "MS Sans Serif" << true;
+        QTest::newRow("x^2 +") << "x^2" << true << kPlusInfinity << "Symbol" << true;
+        QTest::newRow("x^2 -") << "x^2" << false << kPlusInfinity << "Symbol" << true;
+        QTest::newRow("-x +") << "-x" << true << kMinusInfinity << "Symbol" << true;
+        QTest::newRow("sen oscillates") << "sen(x)" << true << kNo << "Courier New" << true;
+        QTest::newRow("sen(x)/x") << "sen(x)/x" << true << "0" << "MS Sans Serif" << true;
+        QTest::newRow("ln scaled") << "ln(x)" << true << kPlusInfinity << "Symbol" << true;
+        QTest::newRow("log at minus: probe") << "log(x)" << false << kNo << "Courier New" << false;
+        QTest::newRow("sqr at minus: probe") << "sqr(x)" << false << kNo << "Courier New" << false;
+    }
+    void limitsAtInfinity() {
+        QFETCH(QString, function);
+        QFETCH(bool, plus);
+        QFETCH(QString, expected);
+        QFETCH(QString, font);
+        QFETCH(bool, animated);
+        draw(function);
+        choose(plus ? "MaisInfinito" : "MenosInfinito");
+        QLabel* result = label(plus ? "Label15" : "Label7");
+        QCOMPARE(result->text(), expected);
+        QCOMPARE(result->font().family(), standInFamily(font));
+        QVERIFY(platform->messages.empty());
+        // About 2380 steps from 0.1 to 12 by 0.005, or none after a failed probe.
+        QVERIFY2(animated ? platform->pumps >= 2379 && platform->pumps <= 2381 : platform->pumps == 0,
+                 qPrintable(QString::number(platform->pumps)));
+        QVERIFY(!anyOptionChecked());
+        QVERIFY(text("Função1")->isEnabled());
+        QVERIFY(!ball(0)->isVisible());
+    }
+
+    void polynomialAfterSineIsNotOscillating() {
+        draw(QStringLiteral("sen(x)"));
+        draw(QStringLiteral("x^3"));
+        choose("MaisInfinito");
+        QCOMPARE(label("Label15")->text(), kPlusInfinity);
+    }
+
+    void notANumberAfterAnInfinity() {
+        draw(QStringLiteral("sqr(x)"));
+        choose("MaisInfinito");
+        QCOMPARE(label("Label7")->text(), QString());
+        QCOMPARE(label("Label15")->text(), kPlusInfinity);
+        choose("MenosInfinito");
+        QCOMPARE(label("Label7")->text(), kNo);
+        QCOMPARE(label("Label7")->font().family(), standInFamily(QStringLiteral("Courier New")));
+    }
+
+    void overflowFarOutIsReported() {
+        draw(QStringLiteral("exp(x)"));
+        choose("MaisInfinito");
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+        QVERIFY(lastMessage().startsWith(QStringLiteral("Ultrapassada a capacidade do computador:\n\n")));
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QCOMPARE(label("Label15")->text(), QStringLiteral("161943,05"));  // the run's last value, at 11.995
+        QVERIFY(text("Função1")->isEnabled());
+    }
+
+    void infinityChecks() {
+        text("Função1")->setText(QStringLiteral("x"));
+        choose("MaisInfinito");
+        QCOMPARE(lastMessage(), QStringLiteral("Deve desenhar primeiro o gráfico da função."));
+        text("Função1")->setText(QString());
+        choose("MenosInfinito");
+        QCOMPARE(lastMessage(), QStringLiteral("Não há expressão analítica da função."));
+        for (const auto& m : platform->messages) QCOMPARE(m.icon, Platform::Icon::Information);
+        QVERIFY(!anyOptionChecked());
+        QCOMPARE(platform->pumps, 0L);
+    }
+
+    // ---- Asymptotes --------------------------------------------------------
+
+    void verticalAsymptotesOfTheInitialFunction() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("Verticais");
+        QVERIFY(platform->messages.empty());
+        QCOMPARE(platform->pumps, 24L);  // a pause every 10000 of about 240000 steps
+        // Dotted: one pixel in three of the column at x = ±3.
+        QVERIFY(countInColumn(3, kRed) > 150);
+        QVERIFY(countInColumn(-3, kRed) > 150);
+        QCOMPARE(countInColumn(0, kRed), 0);
+        QCOMPARE(countInColumn(6, kRed), 0);
+        QCOMPARE(picture1()->screenImage(), picture1()->Image());
+        QVERIFY(!ball(0)->isVisible());
+        QVERIFY(text("Função1")->isEnabled());
+    }
+
+    void noVerticalAsymptoteForTheLogarithm() {
+        draw(QStringLiteral("log(x)"));
+        choose("Verticais");
+        QCOMPARE(countInColumn(0, kRed), 0);
+        QCOMPARE(countInColumn(0.0001, kRed), 0);
+    }
+
+    void horizontalAsymptotes_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<double>("height");  // NaN: no line
+        QTest::newRow("initial right") << "2x^2/(x^2-9)" << true << 2.0;
+        QTest::newRow("initial left") << "2x^2/(x^2-9)" << false << 2.0;
+        QTest::newRow("x^2 none") << "x^2" << true << qQNaN();
+        QTest::newRow("overflow is no asymptote") << "exp(x)" << true << qQNaN();
+        QTest::newRow("exp left is y = 0") << "exp(x)" << false << 0.0;
+    }
+    void horizontalAsymptotes() {
+        QFETCH(QString, function);
+        QFETCH(bool, right);
+        QFETCH(double, height);
+        draw(function);
+        choose(right ? "HorizontalDireita" : "HorizontalEsquerda");
+        QVERIFY(platform->messages.empty());
+        QVERIFY2(platform->pumps >= 23999 && platform->pumps <= 24001, qPrintable(QString::number(platform->pumps)));
+        int total = 0;
+        const QImage image = picture1()->Image();
+        for (int r = 0; r < image.height(); ++r)
+            for (int c = 0; c < image.width(); ++c) total += (image.pixel(c, r) | kBlack) == kRed;
+        if (qIsNaN(height)) {
+            QCOMPARE(total, 0);
+            return;
+        }
+        const double from = right ? 0.5 : -11.5, to = right ? 11.5 : -0.5;
+        QVERIFY(countInRow(height, from, to, kRed) > 70);
+        QCOMPARE(countInRow(height, -from, -to, kRed), 0);  // the other half
+        QCOMPARE(picture1()->screenImage(), picture1()->Image());
+    }
+
+    void asymptoteChecks() {
+        text("Função1")->setText(QStringLiteral(" "));
+        choose("HorizontalDireita");
+        QCOMPARE(lastMessage(), QStringLiteral("Não existe função."));
+        QCOMPARE(platform->messages.back().icon, Platform::Icon::None);
+        choose("Verticais");
+        QCOMPARE(lastMessage(), QStringLiteral("Não há expressão analítica da função."));
+        QCOMPARE(platform->messages.back().icon, Platform::Icon::Information);
+        choose("Oblíquas");
+        QCOMPARE(lastMessage(), QStringLiteral("Não há expressão analítica da função."));
+        text("Função1")->setText(QStringLiteral("x"));
+        for (const char* name : {"HorizontalEsquerda", "Verticais", "Oblíquas"}) {
+            choose(name);
+            QCOMPARE(lastMessage(), QStringLiteral("Deve desenhar primeiro o gráfico da função."));
+            QCOMPARE(platform->messages.back().icon, Platform::Icon::Information);
+        }
+        QVERIFY(!anyOptionChecked());
+        QCOMPARE(platform->pumps, 0L);
+    }
+
+    void obliqueAsymptotes_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<double>("leftY");   // the line's height at x = -8 (NaN: none)
+        QTest::addColumn<double>("rightY");  // at x = 8
+        QTest::addColumn<bool>("notFound");
+        QTest::newRow("initial y = 2") << "2x^2/(x^2-9)" << 2.0 << 2.0 << false;
+        QTest::newRow("y = x") << "2x^3/(2x^2-8)" << -8.0 << 8.0 << false;
+        QTest::newRow("two slopes") << "-2+abs(x^3/(2x^2-8))" << 2.0 << 2.0 << false;
+        QTest::newRow("x^2") << "x^2" << qQNaN() << qQNaN() << true;
+        QTest::newRow("sen: intercepts disagree") << "sen(x)" << qQNaN() << qQNaN() << true;
+        QTest::newRow("slopes disagree") << "sen(x^2)*x" << qQNaN() << qQNaN() << true;
+        QTest::newRow("left only") << "exp(x)" << 0.0 << qQNaN() << true;
+    }
+    void obliqueAsymptotes() {
+        QFETCH(QString, function);
+        QFETCH(double, leftY);
+        QFETCH(double, rightY);
+        QFETCH(bool, notFound);
+        draw(function);
+        choose("Oblíquas");
+        QCOMPARE(platform->pumps, 0L);
+        if (notFound) {
+            QCOMPARE(platform->messages.size(), std::size_t(1));
+            QCOMPARE(lastMessage(), QStringLiteral("Não foram encontradas assímptotas não verticais."));
+            QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        } else {
+            QVERIFY(platform->messages.empty());
+        }
+        // A dotted line: look for red within a pixel of the expected height.
+        auto redNear = [&](double x, double y) {
+            const double px = page->frame().EscalaX;
+            int n = 0;
+            for (double dx = -3 * px; dx <= 3 * px; dx += px)
+                for (double dy = -px; dy <= px; dy += px) n += pixelAt(x + dx, y + dy) == kRed;
+            return n > 0;
+        };
+        QCOMPARE(redNear(-8, qIsNaN(leftY) ? 0 : leftY), !qIsNaN(leftY));
+        if (!qIsNaN(rightY)) QVERIFY(redNear(8, rightY));
+        else QVERIFY(!redNear(8, 0) && !redNear(8, 2));
+        QVERIFY(text("Função1")->isEnabled());
+        QVERIFY(!anyOptionChecked());
+    }
+
+    void obliqueScratchFieldsHoldTheBuiltTexts() {
+        draw(QStringLiteral("-2+abs(x^3/(2x^2-8))"));
+        choose("Oblíquas");
+        QCOMPARE(text("Função2")->text(), QStringLiteral("(-2+abs(x^3/(2x^2-8)))/x"));
+        QCOMPARE(text("Função3")->text(), QStringLiteral("(-2+abs(x^3/(2x^2-8)))-( 0.5)*x"));
+        QCOMPARE(text("Função4")->text(), QStringLiteral("( 0.5)*x+ (-1.999998)"));
+    }
+
+    // ---- Graph commands ----------------------------------------------------
+
+    void eraseClearsGraphResultsAndFlag() {
+        draw(QStringLiteral("x"));
+        label("Label7")->setText(QStringLiteral("1"));
+        button("ApagarGráfico")->click();
+        QCOMPARE(pixelAt(5, 5), kWhite);
+        QVERIFY(label("Label7")->text().isEmpty());
+        QVERIFY(text("ValorPonto")->text().isEmpty());
+        QVERIFY(!page->graphDrawn());
+        choose("Verticais");
+        QCOMPARE(lastMessage(), QStringLiteral("Deve desenhar primeiro o gráfico da função."));
+    }
+
+    void backgroundColour() {
+        draw(QStringLiteral("x"));
+        platform->colourAnswers.push_back(QColor(0, 0, 128));
+        button("CorFundo")->click();
+        QCOMPARE(pixelAt(5, 5), 0xFF000080u);
+        QVERIFY(!page->graphDrawn());
+        draw(QStringLiteral("x"));
+        QCOMPARE(pixelAt(5, 5), kBlue);
+        QCOMPARE(pixelAt(5, 3), 0xFF000080u);
+        button("CorFundo")->click();  // cancelled: erased, colour kept
+        QCOMPARE(pixelAt(5, 5), 0xFF000080u);
+    }
+
+    void radiansSwitch() {
+        draw(QStringLiteral("x"));
+        label("Label15")->setText(QStringLiteral("2"));
+        button("EixosRad")->click();
+        QCOMPARE(button("EixosRad")->text(), QStringLiteral("Unidades"));
+        QCOMPARE(button("EixosRad")->toolTip(), QStringLiteral("Graduar o eixo das abcissas em unidades."));
+        QVERIFY(page->frame().EmRadianos);
+        QVERIFY(label("Label15")->text().isEmpty());
+        QVERIFY(!page->graphDrawn());
+        button("EixosRad")->click();
+        QCOMPARE(button("EixosRad")->text(), QStringLiteral("Radianos"));
+        QCOMPARE(button("EixosRad")->toolTip(), QStringLiteral("Graduar o eixo das abcissas em radianos."));
+        QCOMPARE(pixelAt(5, 5), kWhite);
+    }
+
+    void copyPutsThePersistentImageOnTheClipboard() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        button("CopiarFunção")->click();
+        QCOMPARE(platform->clipboardClears, 1);
+        QVERIFY(platform->clipboard);
+        QCOMPARE(*platform->clipboard, picture1()->Image());
+    }
+
+    void examplesButtonOpensTheExamplesWindow() {
+        button("Exemplos")->click();
+        QCOMPARE(OrigemExemplos, std::int16_t(2));
+        QVERIFY(nav->find(WindowId::Form5));
+        QVERIFY(nav->find(WindowId::Form5)->isVisible());
+    }
+
+    // ---- Leaving mid-animation -----------------------------------------------
+
+    void closingMidAnimation_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("menu");
+        for (const char* command : {"LateralInfinitoDireita", "MaisInfinito", "Verticais", "HorizontalEsquerda"})
+            for (const char* menu : {"FecharPágina", "AbandonarPrograma", "LimitePonto"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(command, menu)))
+                    << QString::fromUtf8(command) << QString::fromUtf8(menu);
+    }
+    void closingMidAnimation() {
+        QFETCH(QString, command);
+        QFETCH(QString, menu);
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        QAction* item = page->findChild<QAction*>(menu);
+        QVERIFY(item);
+        long pumpsAtClose = -1;
+        platform->onPump = [&] {
+            if (platform->pumps == 3) {
+                pumpsAtClose = platform->pumps;
+                item->trigger();
+            }
+        };
+        choose(command.toUtf8().constData());
+        // The handler left at the pump that closed the page.
+        QCOMPARE(platform->pumps, pumpsAtClose);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (menu == QStringLiteral("AbandonarPrograma")) {
+            // Ending hides every window; the navigator deletes them afterwards.
+            QCOMPARE(quits, 1);
+            QVERIFY(page && page->closing() && !page->isVisible());
+            return;
+        }
+        QVERIFY(!page);
+        if (menu == QStringLiteral("LimitePonto")) QVERIFY(nav->find(WindowId::Form1));
+    }
+
+    void activationMidAnimationLeavesNoTrace() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        platform->onPump = [&] {
+            if (platform->pumps == 50) page->activate();  // erases the window
+        };
+        choose("LateralInfinitoDireita");
+        QCOMPARE(label("Label13")->text(), kPlusInfinity);
+        QCOMPARE(picture1()->screenImage(), picture1()->Image());
+        for (int i = 0; i < 3; ++i) QVERIFY(!ball(i)->isVisible());
+    }
+};
+
+QTEST_MAIN(TestForm10)
+#include "tst_form10.moc"
