@@ -1,0 +1,298 @@
+// The examples window: its frame for the page that opened it, the twelve
+// transfers into the two graph pages (also into a page that is not open), its
+// pictures, and closing it.
+
+#ifndef Q_MOC_RUN
+#include "clsEquation.h"
+#include "graph/Fonts.h"
+#include "pages/infinite_limits/Form10.h"
+#include "pages/point_limit/Form1.h"
+#include "shell/AppNavigator.h"
+#include "shell/ProgramState.h"
+#include "shell/examples/ExamplePicture.h"
+#include "shell/examples/Examples.h"
+#include "shell/examples/Form5.h"
+#include "tests/support/FakePlatform.h"
+#endif
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
+    switch (id) {
+    case WindowId::Form1: return new Form1(nav, platform);
+    case WindowId::Form10: return new Form10(nav, platform);
+    case WindowId::Form5: return new Form5(nav, platform);
+    default: break;
+    }
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
+    return w;
+}
+
+template <class T>
+T* child(QWidget* window, const QString& name) {
+    T* w = window->findChild<T*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+}
+
+QString textOf(QWidget* page, const char* name) {
+    return child<QLineEdit>(page, QString::fromUtf8(name))->text();
+}
+bool checked(QWidget* page, const char* name) {
+    return child<QAbstractButton>(page, QString::fromUtf8(name))->isChecked();
+}
+
+}  // namespace
+
+class TestForm5 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<AppNavigator> nav;
+
+    // Opens the examples window from a graph page, as its "Exemplos" button does.
+    QWidget* openFrom(WindowId pageId) {
+        nav->show(pageId);
+        QWidget* page = nav->find(pageId);
+        QToolButton* exemplos = child<QToolButton>(page, QStringLiteral("Exemplos"));
+        exemplos->click();
+        return nav->find(WindowId::Form5);
+    }
+    void transfer(QWidget* examples, const char* button) {
+        QPushButton* b = child<QPushButton>(examples, QString::fromUtf8(button));
+        QVERIFY(b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init() {
+        platform = std::make_unique<FakePlatform>();
+        OrigemExemplos = 0;
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [] {});
+    }
+
+    void cleanup() {
+        nav.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform.reset();
+    }
+
+    void openedFromTheInfiniteLimitsPage() {
+        QWidget* examples = openFrom(WindowId::Form10);
+        QVERIFY(examples && examples->isVisible());
+        QCOMPARE(OrigemExemplos, std::int16_t(2));
+        QCOMPARE(examples->windowTitle(), QStringLiteral("EXEMPLOS"));
+        QCOMPARE(examples->size(), QSize(8130 / 15, 7860 / 15));
+        QVERIFY(child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->isVisible());
+        QVERIFY(!child<QGroupBox>(examples, QStringLiteral("FrameFinitos"))->isVisible());
+        QCOMPARE(child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->geometry(),
+                 QRect(8, 4, 7635 / 15, 6735 / 15));
+        auto* fechar = child<QPushButton>(examples, QStringLiteral("Fechar"));
+        QCOMPARE(fechar->toolTip(), QStringLiteral("Fechar esta janela."));
+        QCOMPARE(fechar->pos(), QPoint(6120 / 15, 6900 / 15));
+        QCOMPARE(examples->findChildren<QPushButton*>(QStringLiteral("Command9")).size(), 1);
+        QCOMPARE(child<QPushButton>(examples, QStringLiteral("Command9"))->text(),
+                 QStringLiteral("Tranferir"));
+        QVERIFY(!(examples->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    void openedFromThePointLimitPage() {
+        QWidget* examples = openFrom(WindowId::Form1);
+        QCOMPARE(OrigemExemplos, std::int16_t(1));
+        QVERIFY(child<QGroupBox>(examples, QStringLiteral("FrameFinitos"))->isVisible());
+        QVERIFY(!child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->isVisible());
+    }
+
+    void infiniteTransfers_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("function");
+        const char* buttons[6] = {"Command8", "Command9", "Command10", "Command11", "Command12", "Command13"};
+        const char* functions[6] = {"3x/(x^2-5x+4)",          "2x^3/(2x^2-8)",      "1/cos(x/2)",
+                                    "8x/((x+4)*(x+1)*(x-5))", "(x^3-2x^2)/(x^2-1)", "-2+abs(x^3/(2x^2-8))"};
+        for (int i = 0; i < 6; ++i) QTest::newRow(buttons[i]) << buttons[i] << functions[i];
+    }
+    void infiniteTransfers() {
+        QFETCH(QString, button);
+        QFETCH(QString, function);
+        QWidget* examples = openFrom(WindowId::Form10);
+        QWidget* page = nav->find(WindowId::Form10);
+        child<QRadioButton>(page, QStringLiteral("Verticais"))->setChecked(true);
+        child<QLabel>(page, QStringLiteral("Label15"))->setText(QStringLiteral("2"));
+        transfer(examples, button.toUtf8().constData());
+        QCOMPARE(textOf(page, "Função1"), function);
+        QVERIFY(textOf(page, "ValorPonto").isEmpty());
+        QVERIFY(child<QLabel>(page, QStringLiteral("Label15"))->text().isEmpty());
+        QVERIFY(!checked(page, "Verticais"));
+        // Nothing drawn, the window stays open, the origin unchanged.
+        QVERIFY(examples->isVisible());
+        QCOMPARE(OrigemExemplos, std::int16_t(2));
+        QVERIFY(platform->messages.empty());
+    }
+
+    void finiteTransfers_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("index");
+        const char* buttons[6] = {"Command1", "Command3", "Command4", "Command5", "Command6", "Command7"};
+        for (int i = 0; i < 6; ++i) QTest::newRow(buttons[i]) << buttons[i] << i;
+    }
+    void finiteTransfers() {
+        QFETCH(QString, button);
+        QFETCH(int, index);
+        QWidget* examples = openFrom(WindowId::Form1);
+        QWidget* page = nav->find(WindowId::Form1);
+        // Start from the opposite ball choices, so every write shows.
+        child<QRadioButton>(page, QStringLiteral("SemBolaEsquerda"))->setChecked(true);
+        child<QRadioButton>(page, QStringLiteral("FechadaDireita"))->setChecked(true);
+        child<QCheckBox>(page, QStringLiteral("DesenharLinha"))->setChecked(false);
+        transfer(examples, button.toUtf8().constData());
+        const examples::FiniteExample& e = examples::kFiniteExamples[std::size_t(index)];
+        QCOMPARE(textOf(page, "Função1"), QString::fromUtf8(e.Função1));
+        QCOMPARE(textOf(page, "Função2"), QString::fromUtf8(e.Função2));
+        QCOMPARE(checked(page, "FechadaEsquerda"), e.closedLeftBall);
+        QCOMPARE(checked(page, "AbertaEsquerda"), !e.closedLeftBall);
+        QVERIFY(!checked(page, "SemBolaEsquerda"));
+        QVERIFY(checked(page, "AbertaDireita"));
+        QVERIFY(!checked(page, "FechadaDireita"));
+        QCOMPARE(textOf(page, "FimEsq"), QString::fromUtf8(e.FimEsq));
+        QCOMPARE(textOf(page, "InícioDir"), QString::fromUtf8(e.InícioDir));
+        QCOMPARE(textOf(page, "PontoX"), QString::fromUtf8(e.PontoX));
+        QCOMPARE(textOf(page, "PontoY"), QString::fromUtf8(e.PontoY));
+        QCOMPARE(textOf(page, "PontoLimite"), QString::fromUtf8(e.PontoLimite));
+        QVERIFY(checked(page, "DesenharLinha"));
+    }
+
+    void firstFiniteExampleAsTheDesignTellsIt() {
+        QWidget* examples = openFrom(WindowId::Form1);
+        transfer(examples, "Command1");
+        QWidget* page = nav->find(WindowId::Form1);
+        QCOMPARE(textOf(page, "Função1"), QStringLiteral("x+1"));
+        QCOMPARE(textOf(page, "Função2"), QStringLiteral("-x "));
+        QVERIFY(checked(page, "FechadaEsquerda"));
+        QCOMPARE(textOf(page, "FimEsq"), QStringLiteral("-2"));
+        QCOMPARE(textOf(page, "PontoX"), QStringLiteral("1"));
+    }
+
+    void transferIntoAPageThatIsNotOpen() {
+        // Opened from the infinite-limits page, which is then closed.
+        QWidget* examples = openFrom(WindowId::Form10);
+        nav->close(WindowId::Form10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!nav->find(WindowId::Form10));
+
+        transfer(examples, "Command9");
+        QWidget* page = nav->find(WindowId::Form10);
+        QVERIFY(page);
+        QVERIFY(!page->isVisible());  // loaded hidden
+        QCOMPARE(textOf(page, "Função1"), QStringLiteral("2x^3/(2x^2-8)"));
+        QVERIFY(textOf(page, "ValorPonto").isEmpty());
+
+        nav->show(WindowId::Form10);
+        QCOMPARE(nav->find(WindowId::Form10), page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(textOf(page, "Função1"), QStringLiteral("2x^3/(2x^2-8)"));
+    }
+
+    void theFrameStaysWhileTheWindowIsOpen() {
+        QWidget* examples = openFrom(WindowId::Form10);
+        nav->show(WindowId::Form1);
+        child<QToolButton>(nav->find(WindowId::Form1), QStringLiteral("Exemplos"))->click();
+        QCOMPARE(OrigemExemplos, std::int16_t(1));
+        QCOMPARE(nav->find(WindowId::Form5), examples);
+        QVERIFY(child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->isVisible());
+        // Its buttons still write into the infinite-limits page.
+        transfer(examples, "Command10");
+        QCOMPARE(textOf(nav->find(WindowId::Form10), "Função1"), QStringLiteral("1/cos(x/2)"));
+        QCOMPARE(textOf(nav->find(WindowId::Form1), "Função1"), QStringLiteral("x+1"));
+    }
+
+    void fecharClosesAndForgetsTheOrigin() {
+        QWidget* examples = openFrom(WindowId::Form10);
+        QPointer<QWidget> alive(examples);
+        QTest::mouseClick(child<QPushButton>(examples, QStringLiteral("Fechar")), Qt::LeftButton);
+        QCOMPARE(OrigemExemplos, std::int16_t(0));
+        QVERIFY(!nav->find(WindowId::Form5));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+        // Opening again from the other page shows the other frame.
+        QWidget* again = openFrom(WindowId::Form1);
+        QVERIFY(child<QGroupBox>(again, QStringLiteral("FrameFinitos"))->isVisible());
+    }
+
+    // The pictures are computed from the texts a transfer writes.
+    void infinitePicturesFollowTheirFunctions() {
+        for (const char* function : examples::kInfiniteExamples) {
+            const examples::Picture picture = examples::infinitePicture(function);
+            QVERIFY2(!picture.curves.empty(), function);
+            clsEquation f;
+            f.Equation(function);
+            for (const auto& run : picture.curves)
+                for (const QPointF& p : run) {
+                    QVERIFY(std::fabs(p.y()) < 12);
+                    f.Var("x", p.x());
+                    f.Solve();
+                    QCOMPARE(p.y(), f.Solution());
+                }
+        }
+        // A vertical asymptote splits the curve: 3x/(x^2-5x+4) at x = 1 and 4.
+        const auto picture = examples::infinitePicture("3x/(x^2-5x+4)");
+        for (const auto& run : picture.curves)
+            QVERIFY(!(run.front().x() < 1 && run.back().x() > 1) && !(run.front().x() < 4 && run.back().x() > 4));
+    }
+
+    void finitePictureBallsAndPoint() {
+        // x+1 up to -2 (closed), -x from 2 (open), the extra point (1, 6).
+        const auto first = examples::finitePicture(examples::kFiniteExamples[0]);
+        auto has = [](const examples::Picture& p, QPointF at, bool filled) {
+            for (const auto& b : p.balls)
+                if (std::fabs(b.at.x() - at.x()) < 1e-9 && std::fabs(b.at.y() - at.y()) < 1e-9 &&
+                    b.filled == filled)
+                    return true;
+            return false;
+        };
+        QVERIFY(has(first, {-2, -1}, true));
+        QVERIFY(has(first, {2, -2}, false));
+        QVERIFY(has(first, {1, 6}, true));
+        QCOMPARE(first.balls.size(), std::size_t(3));
+        // 4cos(x/4) up to -1, 7cos(x/5)-8 from 0, extra point (2, 6) over branch 2:
+        // the hole where the point takes the branch's value.
+        const auto second = examples::finitePicture(examples::kFiniteExamples[1]);
+        QVERIFY(has(second, {2, 7 * std::cos(0.4) - 8}, false));
+        QVERIFY(has(second, {2, 6}, true));
+    }
+
+    void picturesAreShown() {
+        QWidget* examples = openFrom(WindowId::Form10);
+        const auto pictures = child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))
+                                  ->findChildren<ExamplePicture*>();
+        QCOMPARE(pictures.size(), 6);
+        for (ExamplePicture* p : pictures) {
+            QCOMPARE(p->size(), QSize(150, 150));
+            const QImage shot = p->grab().toImage();
+            int blue = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                }
+            QVERIFY(blue > 50);
+        }
+    }
+};
+
+QTEST_MAIN(TestForm5)
+#include "tst_form5.moc"
