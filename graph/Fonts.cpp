@@ -15,7 +15,7 @@ constexpr StandIn kStandIns[] = {
     {"MS Serif", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},
     {"Comic Sans MS", "Comic Neue"},
-    {"Symbol", "DejaVu Sans"},
+    {"Symbol", "Liberation Serif"},  // Times-like, with π, ∞ and −, as narrow as Symbol
 };
 
 // Characters of the Symbol font that differ from their Latin-1 meaning.

@@ -2,7 +2,8 @@
 // The fonts the program names, stood in for by free Debian fonts, and the
 // "Symbol" font, whose Latin letters show Greek and maths glyphs: its texts
 // are converted to the Unicode characters they show ("p" -> π, "¥" -> ∞)
-// and drawn in DejaVu Sans.
+// and drawn in Liberation Serif, which has those glyphs and is about as
+// narrow as Symbol (the radian labels stand 38 pixels apart).
 
 #include <QFont>
 #include <QString>
@@ -10,7 +11,7 @@
 // The free family drawn for a font name of the program (case-insensitive):
 // MS Sans Serif and Arial -> Liberation Sans, MS Serif -> Liberation Serif,
 // Courier New -> Liberation Mono, Comic Sans MS -> Comic Neue, Symbol ->
-// DejaVu Sans.  Other names are returned as they are.
+// Liberation Serif.  Other names are returned as they are.
 QString standInFamily(const QString& name);
 
 // True for the "Symbol" font, whatever the case.

@@ -85,7 +85,10 @@ public:
 
     // Pen width in pixels (1 in this program; wider pens stamp squares).
     int DrawWidth() const { return drawWidth_; }
-    void setDrawWidth(int width) { drawWidth_ = width < 1 ? 1 : width; }
+    void setDrawWidth(int width) {
+        drawWidth_ = width < 1 ? 1 : width;
+        updatePen();
+    }
     // 0 solid; 2 dotted, one pixel on and two off from the first end; other
     // values draw solid.  Points are unaffected.
     int DrawStyle() const { return drawStyle_; }
@@ -93,7 +96,10 @@ public:
     // 13 copy pen; 2 not-merge-pen: pixel = NOT (pen OR pixel); 6 invert:
     // pixel = NOT pixel.  Other values draw as 13.
     int DrawMode() const { return drawMode_; }
-    void setDrawMode(int mode) { drawMode_ = mode; }
+    void setDrawMode(int mode) {
+        drawMode_ = mode;
+        updatePen();
+    }
 
     // Font of Print.  A property not set keeps its last value; a new surface
     // has "MS Sans Serif", 8.25 points, not bold.
@@ -121,21 +127,16 @@ public:
         currentY_ = y;
         const double c = map_.column(x), r = map_.row(y);
         if (!(c >= 0 && c < clientW_ && r >= 0 && r < clientH_)) return;  // also NaN
-        if (drawWidth_ != 1 || (drawMode_ != 13 && drawMode_ != 2 && drawMode_ != 6)) {
-            stampPoint(int(c), int(r), colour);
-            return;
-        }
         const int col = int(c), row = int(r);
-        const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
-        if (drawMode_ == 13) {
+        if (pen_ == Pen::Copy) {
+            const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
             const QRgb pen = colour | 0xFF000000u;
             screenBits_[at] = pen;
             if (autoRedraw_) persistentBits_[at] = pen;
+            markDirty(col, row, col, row);
         } else {
-            screenBits_[at] = rasterOp(screenBits_[at], colour);
-            if (autoRedraw_) persistentBits_[at] = rasterOp(persistentBits_[at], colour);
+            stampPoint(col, row, colour);
         }
-        markDirty(col, row, col, row);
     }
     void PSet(float x, float y, const QColor& colour) { PSet(x, y, colour.rgb()); }
     void PSet(float x, float y, Qt::GlobalColor) = delete;  // would convert to a tiny QRgb
@@ -177,6 +178,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // How a point is drawn: a plain one-pixel write, or through stampPoint
+    // (raster operations, wider pens).
+    enum class Pen { Copy, Other };
+    void updatePen() { pen_ = drawWidth_ == 1 && drawMode_ != 2 && drawMode_ != 6 ? Pen::Copy : Pen::Other; }
+
     QRgb rasterOp(QRgb pixel, QRgb pen) const {
         return drawMode_ == 6 ? ~pixel | 0xFF000000u : ~(pen | pixel) | 0xFF000000u;
     }
@@ -224,6 +230,7 @@ private:
     int drawWidth_ = 1;
     int drawStyle_ = 0;
     int drawMode_ = 13;
+    Pen pen_ = Pen::Copy;
     QString fontName_ = QStringLiteral("MS Sans Serif");
     double fontSize_ = 8.25;
     bool fontBold_ = false;

@@ -334,11 +334,11 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(symbolText(typed), shown);
 
-        // Printing in "symbol" draws what the Greek text draws in DejaVu Sans.
+        // Printing in "symbol" draws what the Greek text draws in the stand-in.
         auto a = frameSurface();
         auto b = frameSurface();
         a->setFontName("symbol");
-        b->setFontName("DejaVu Sans");
+        b->setFontName(standInFamily("Symbol"));
         for (Surface* s : {a.get(), b.get()}) {
             s->setFontSize(8);
             s->setCurrentX(-5);

@@ -1,0 +1,130 @@
+// Speed of the drawing surface on a graph window of the program's size
+// (631 x 631 widget, 627 x 627 client), in the frame's coordinates.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "graph/Palette.h"
+#include "graph/Surface.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<Surface> graphWindow(bool autoRedraw) {
+    auto s = std::make_unique<Surface>();
+    s->resize(631, 631);
+    s->setBackColor(QBColor(15));
+    s->setScaleMode(3);
+    s->Scale(-12.96f, 12.96f, 12.96f, -12.96f);
+    s->setAutoRedraw(autoRedraw);
+    return s;
+}
+
+// A plot of the infinite-limits page: 48,000 samples, each on both surfaces.
+void BM_PSet48000OnTwoSurfaces(benchmark::State& state) {
+    auto picture1 = graphWindow(true), picture2 = graphWindow(false);
+    std::vector<float> xs, ys;
+    for (int k = 0; k < 48000; ++k) {
+        const double x = -12 + k * 0.0005;
+        xs.push_back(float(x));
+        ys.push_back(float(6 * std::sin(x)));
+    }
+    const QRgb colour = QBColor(9);
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            picture1->PSet(xs[k], ys[k], colour);
+            picture2->PSet(xs[k], ys[k], colour);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 96000);
+}
+BENCHMARK(BM_PSet48000OnTwoSurfaces)->Unit(benchmark::kMicrosecond);
+
+// One frame of a limit walk: the two dotted guide lines from a point of the
+// curve to the axes, drawn in mode 2 and taken away in mode 6.
+void BM_WalkGuideLinesMode2ThenMode6(benchmark::State& state) {
+    auto picture1 = graphWindow(false);
+    picture1->setDrawStyle(2);
+    const float x = 11.5f, y = -11.0f;  // long lines: 600 and 570 pixels
+    for (auto _ : state) {
+        picture1->setDrawMode(2);
+        picture1->Line(x, y, x, 0);
+        picture1->Line(x, y, 0, y);
+        picture1->setDrawMode(6);
+        picture1->Line(x, y, x, 0);
+        picture1->Line(x, y, 0, y);
+    }
+}
+BENCHMARK(BM_WalkGuideLinesMode2ThenMode6);
+
+// One long dotted line in mode 2 and again in mode 6 (the pair the goal names).
+void BM_DottedLinePairMode2Mode6(benchmark::State& state) {
+    auto picture1 = graphWindow(false);
+    picture1->setDrawStyle(2);
+    for (auto _ : state) {
+        picture1->setDrawMode(2);
+        picture1->Line(11.5f, -11.0f, 11.5f, 0);
+        picture1->setDrawMode(6);
+        picture1->Line(11.5f, -11.0f, 11.5f, 0);
+    }
+}
+BENCHMARK(BM_DottedLinePairMode2Mode6);
+
+// For comparison: the same pair through QPainter's raster operations, which
+// hands a line of 96 dots or more to Qt's thread pool.
+void BM_QPainterRasterOpPairForComparison(benchmark::State& state) {
+    QImage image(627, 627, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    for (auto _ : state) {
+        for (auto op : {QPainter::RasterOp_NotSourceAndNotDestination, QPainter::RasterOp_NotDestination}) {
+            QPainter p(&image);
+            p.setPen(pen);
+            p.setCompositionMode(op);
+            p.drawLine(600, 600, 600, 313);
+        }
+    }
+}
+BENCHMARK(BM_QPainterRasterOpPairForComparison);
+
+// Making a small change visible: a short segment, then flushToScreen paints
+// the strip it touched.  The second case repaints the whole client area.
+void BM_RepaintDirtyStrip(benchmark::State& state) {
+    auto picture2 = graphWindow(false);
+    picture2->show();
+    QCoreApplication::processEvents();
+    float x = -12;
+    for (auto _ : state) {
+        picture2->Line(x, 0.5f, x, 1.5f, QBColor(9));
+        picture2->flushToScreen();
+        x = x > 12 ? -12 : x + 0.01f;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_RepaintDirtyStrip);
+
+void BM_RepaintWholeWindow(benchmark::State& state) {
+    auto picture1 = graphWindow(true);
+    picture1->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) picture1->Refresh();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_RepaintWholeWindow);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
