@@ -50,7 +50,7 @@ BENCHMARK(BM_PSet48000OnTwoSurfaces)->Unit(benchmark::kMicrosecond);
 void BM_WalkGuideLinesMode2ThenMode6(benchmark::State& state) {
     auto picture1 = graphWindow(false);
     picture1->setDrawStyle(2);
-    const float x = 11.5f, y = -11.0f;  // long lines: 600 and 570 pixels
+    const float x = 11.5f, y = -11.0f;  // long lines: 267 and 279 pixels
     for (auto _ : state) {
         picture1->setDrawMode(2);
         picture1->Line(x, y, x, 0);
