@@ -182,4 +182,5 @@ private:
     point_limit::Casos Casos{};
     double XLimite = 0;
     bool PodeContinuar = false;
+    bool livePainted_ = false;  // the live surface was painted during this drawing
 };

@@ -10,6 +10,7 @@
 #include "interpreter/clsEquation.h"
 
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,6 +25,8 @@ constexpr double kMarkerDx = 0.6;
 constexpr double kValueMarkerDx = 0.62;
 constexpr double kMarkerDy = 0.6;
 constexpr int kPauseWaitMs = 50;
+// Shortest time between two drawn steps of a walk without pause (a screen frame).
+constexpr int kFrameMs = 15;
 
 // Evaluates `text` at x = v; nothing when the interpreter fails or the value
 // is not a number that can be drawn.
@@ -116,12 +119,16 @@ void Form1::runLimit(Lado lado) {
     }
 
     // The walks. A step whose evaluation fails is skipped: no marker, no
-    // line, no value.
+    // line, no value. Without a pause, steps come faster than the screen can
+    // show them: a step is then drawn only when a screen frame is due.
     const double mx = frame_.MargemX, my = frame_.MargemY;
     clsEquation eq;
     std::string lastText;
     double xe = 0, ye = 0;
     bool haveValue = false;
+    bool firstFrame = true;
+    QElapsedTimer sinceFrame;
+    sinceFrame.start();
     useNormalFont(result);  // numbers after an infinity are shown in the label's own font
     for (const Percurso& walk : plano.percursos) {
         lastText = (walk.ramo == 1 ? Função1 : Função2)->text().toStdString();
@@ -132,6 +139,12 @@ void Form1::runLimit(Lado lado) {
             if (y) {
                 ye = *y;
                 haveValue = true;
+            }
+            const bool shown =
+                y && (firstFrame || pausaMs() > 0 || sinceFrame.elapsed() >= kFrameMs);
+            if (shown) {
+                firstFrame = false;
+                sinceFrame.restart();
                 const float fx = float(x), fy = float(*y);
                 onCurve->Move(float(x - kMarkerDx * mx), float(*y + kMarkerDy * my));
                 onXAxis->Move(float(x - kMarkerDx * mx), float(kMarkerDy * my));
@@ -143,7 +156,7 @@ void Form1::runLimit(Lado lado) {
                 result->setText(formatValue(*y));
             }
             if (!PausaPasso()) return;  // the page is gone: touch nothing
-            if (y) {
+            if (shown) {
                 const float fx = float(x), fy = float(*y);
                 Picture1->setDrawMode(6);
                 Picture1->Line(fx, fy, fx, 0);
@@ -168,6 +181,7 @@ void Form1::runLimit(Lado lado) {
     if (haveValue) {
         valueMarker->Move(float(-kValueMarkerDx * mx), float(ye + kMarkerDy * my));
         valueMarker->show();
+        result->setText(formatValue(ye));  // the last step's value, shown or not
     }
     onCurve->hide();
     onXAxis->hide();
@@ -180,12 +194,13 @@ void Form1::runLimit(Lado lado) {
     switch (verdict) {
     case Veredicto::MaisInfinito:
     case Veredicto::MenosInfinito:
-        // The guide lines lead nowhere: they are covered in white.
+        // The guide lines lead nowhere: they are covered in the background
+        // colour (white unless Fundo changed it).
         valueMarker->hide();
         if (haveValue) {
-            const QColor white(QBColor(15));
-            Picture1->Line(fxe, 0, fxe, fye, white);
-            Picture1->Line(fxe, fye, 0, fye, white);
+            const QColor cover = Picture1->BackColor();
+            Picture1->Line(fxe, 0, fxe, fye, cover);
+            Picture1->Line(fxe, fye, 0, fye, cover);
         }
         showResultSymbol(result, verdict == Veredicto::MaisInfinito ? QStringLiteral("+ ¥")
                                                                     : QStringLiteral("- ¥"));

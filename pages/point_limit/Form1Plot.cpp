@@ -206,7 +206,7 @@ void Form1::drawFunction(clsEquation& eq) {
     // The user watches the live surface while the branches are plotted.
     Picture1->hide();
     Picture2->show();
-    Picture2->flushToScreen();
+    livePainted_ = false;
 
     auto holes = [&] {
         if (ComPontoExtra && XExtra < FimRamo1) placeBall(Image1[13], XExtra, YRamo1Extra, kPointDy);
@@ -271,9 +271,14 @@ void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double
             Picture2->PSet(float(x), float(y), colour);
         }
         if ((++samples & 255) == 0 && sinceRepaint.elapsed() >= kLiveRepaintMs) {
-            Picture2->flushToScreen();
+            // The first time the whole surface, which was just shown; then only
+            // the points drawn since.
+            if (livePainted_)
+                Picture2->flushToScreen();
+            else
+                Picture2->repaint();
+            livePainted_ = true;
             sinceRepaint.restart();
         }
     }
-    Picture2->flushToScreen();
 }

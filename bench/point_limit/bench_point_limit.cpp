@@ -1,0 +1,117 @@
+// Speed of the point-limit page on the offscreen platform:
+//  - "Desenhar" on the default page against the same evaluations alone;
+//  - a limit walk at speed 0 (evaluation, markers, guide lines drawn and
+//    taken away, one event pump per step).
+
+#include "graph/Fonts.h"
+#include "interpreter/clsEquation.h"
+#include "pages/point_limit/Form1.h"
+#include "shell/AppNavigator.h"
+#include "tests/support/FakePlatform.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QWidget* factory(WindowId id, Navigator& nav, Platform& platform) {
+    if (id == WindowId::Form1) return new Form1(nav, platform);
+    return nullptr;
+}
+
+// A shown point-limit page with the fake platform (no sleeping).
+struct Page {
+    FakePlatform platform;
+    AppNavigator nav{platform, &factory, [] {}};
+    Form1* form = nullptr;
+
+    Page() {
+        nav.show(WindowId::Form1);
+        form = dynamic_cast<Form1*>(nav.find(WindowId::Form1));
+        QCoreApplication::processEvents();
+    }
+    template <class T>
+    T* get(const char* name) {
+        return form->findChild<T*>(QString::fromUtf8(name));
+    }
+};
+
+// "Desenhar" on the default page: x+1 over [-12, 2] and -x+1 over [2, 12],
+// the end values and the extra point, each point set on both surfaces.
+void BM_DesenharDefault(benchmark::State& state) {
+    Page page;
+    QToolButton* desenhar = page.get<QToolButton>("Desenhar");
+    for (auto _ : state) desenhar->click();
+    state.counters["samples"] = 24002;
+}
+BENCHMARK(BM_DesenharDefault)->Unit(benchmark::kMillisecond);
+
+// The empty frame alone (erase both surfaces, axes, ticks, numbers), which
+// every drawing starts with.
+void BM_DesenharEixos(benchmark::State& state) {
+    Page page;
+    for (auto _ : state) page.form->activate();
+}
+BENCHMARK(BM_DesenharEixos)->Unit(benchmark::kMillisecond);
+
+// The same evaluations alone, with no drawing.
+void BM_DesenharEvaluationsOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        clsEquation eq;
+        double sum = 0;
+        auto at = [&](const char* text, double x) {
+            eq.Equation(text);
+            eq.Var("x", x);
+            eq.Solve();
+            return eq.Solution();
+        };
+        sum += at("2", 0) + at("2", 0) + at("x+1", 2) + at("-x+1", 2) + at("2", 0) + at("6", 0);
+        for (const auto& [text, from, to] : {std::tuple{"x+1", -12.0, 2.0}, std::tuple{"-x+1", 2.0, 12.0}}) {
+            eq.Equation(text);
+            for (double x = from; x <= to; x += 0.001) {
+                eq.Var("x", x);
+                eq.Solve();
+                sum += eq.Solution();
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DesenharEvaluationsOnly)->Unit(benchmark::kMillisecond);
+
+// The right-hand limit of the default page at speed 0: 10,000 steps from 12
+// down to 2, each one frame with one event pump.
+void BM_WalkDefaultRight(benchmark::State& state) {
+    Page page;
+    page.get<QToolButton>("Desenhar")->click();
+    page.get<QScrollBar>("HScroll1")->setValue(10);
+    QRadioButton* right = page.get<QRadioButton>("LimiteDireita");
+    long steps = 0;
+    for (auto _ : state) {
+        const long before = page.platform.pumps;
+        QTest::mouseClick(right, Qt::LeftButton);
+        steps += page.platform.pumps - before;
+    }
+    state.counters["steps"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
+    // Seconds per step.
+    state.counters["per_step"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WalkDefaultRight)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,805 @@
+// The point-limit page driven as a user would, on the offscreen platform,
+// through the real navigator with a fake platform (message boxes, colour
+// dialog, clipboard, no sleeping, a hook at every event pump).
+
+// moc cannot read accented identifiers: it is kept out of the page's headers.
+#ifndef Q_MOC_RUN
+#include "graph/Fonts.h"
+#include "graph/Overlay.h"
+#include "graph/Surface.h"
+#include "pages/point_limit/Form1.h"
+#include "pages/point_limit/PointLimitLogic.h"
+#include "shell/AppNavigator.h"
+#include "shell/ProgramState.h"
+#include "tests/support/FakePlatform.h"
+#endif
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace point_limit;
+
+namespace {
+
+const QString kZentari = QStringLiteral("Zentari");
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+constexpr QRgb kBlue = 0xFF0000FFu;
+
+// Other windows are stand-ins: a plain widget tells that they were shown.
+QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
+    if (id == WindowId::Form1) return new Form1(nav, platform);
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
+    return w;
+}
+
+}  // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<AppNavigator> nav;
+    int quits = 0;
+    QPointer<Form1> page;
+
+    template <class T>
+    T* get(const char* name) {
+        T* w = page->findChild<T*>(QString::fromUtf8(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* text(const char* name) { return get<QLineEdit>(name); }
+    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
+    QToolButton* button(const char* name) { return get<QToolButton>(name); }
+    QLabel* label(const char* name) { return get<QLabel>(name); }
+    Surface* picture1() { return get<Surface>("Picture1"); }
+    Overlay* image1(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
+
+    // The persistent image's pixel at a world point.
+    QRgb pixelAt(double x, double y) {
+        const ScaleMapping& m = picture1()->mapping();
+        return picture1()->Image().pixel(m.pixelColumn(float(x)), m.pixelRow(float(y))) | kBlack;
+    }
+    // Where an overlay put to centre on (x, y) with offsets (0.6, dy) must stand.
+    QPoint expectedCorner(double x, double y, double dx, double dy) {
+        const FrameVars& f = page->frame();
+        const ScaleMapping& m = picture1()->mapping();
+        return {m.pixelColumn(float(x - dx * f.MargemX)), m.pixelRow(float(y + dy * f.MargemY))};
+    }
+
+    void draw() { button("Desenhar")->click(); }
+    void clickLimit(const char* name) { QTest::mouseClick(option(name), Qt::LeftButton); }
+
+    // Sets the two branches and ends; empty extra point unless given.
+    void setFunction(const QString& f1, const QString& end1, const QString& f2,
+                     const QString& start2, const QString& px = {}, const QString& py = {}) {
+        text("Função1")->setText(f1);
+        text("FimEsq")->setText(end1);
+        text("Função2")->setText(f2);
+        text("InícioDir")->setText(start2);
+        text("PontoX")->setText(px);
+        text("PontoY")->setText(py);
+    }
+
+    void fastest() { get<QScrollBar>("HScroll1")->setValue(10); }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init() {
+        platform = std::make_unique<FakePlatform>();
+        quits = 0;
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [this] { ++quits; });
+        nav->show(WindowId::Form1);
+        page = dynamic_cast<Form1*>(nav->find(WindowId::Form1));
+        QVERIFY(page);
+    }
+
+    void cleanup() {
+        nav.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform.reset();
+    }
+
+    // ---- The page as it opens --------------------------------------------------
+
+    void defaults() {
+        QCOMPARE(text("Função1")->text(), QStringLiteral("x+1"));
+        QCOMPARE(text("FimEsq")->text(), QStringLiteral("2"));
+        QCOMPARE(text("Função2")->text(), QStringLiteral("-x+1"));
+        QCOMPARE(text("InícioDir")->text(), QStringLiteral("2"));
+        QCOMPARE(text("PontoX")->text(), QStringLiteral("2"));
+        QCOMPARE(text("PontoY")->text(), QStringLiteral("6"));
+        QCOMPARE(text("PontoLimite")->text(), QStringLiteral("2"));
+        QVERIFY(option("AbertaEsquerda")->isChecked());
+        QVERIFY(option("AbertaDireita")->isChecked());
+        QVERIFY(!option("LimiteEsquerda")->isChecked());
+        QVERIFY(!option("LimiteDireita")->isChecked());
+        QVERIFY(get<QCheckBox>("DesenharLinha")->isChecked());
+        QCOMPARE(get<QScrollBar>("HScroll1")->value(), 5);
+        QCOMPARE(button("EixosRad")->text(), QStringLiteral("Radianos"));
+        QCOMPARE(option("SemBolaEsquerda")->toolTip(),
+                 QStringLiteral("Clique aqui para que não seja desenhada  uma bola à direita deste troço."));
+        QCOMPARE(button("Parar")->toolTip(), QStringLiteral("Suspende a geração do gráfico"));
+        QVERIFY(button("Parar")->isVisible() && button("Continuar")->isVisible());
+        QCOMPARE(button("Parar")->geometry(), button("Continuar")->geometry());
+        QVERIFY(!page->gráficoDesenhado());
+        QCOMPARE(page->corGráfico(), QColor(0, 0, 255));
+        // The activation drew the empty frame: axes, no graph, no balls.
+        QCOMPARE(pixelAt(0, 5), kBlack);
+        QCOMPARE(pixelAt(-5, -4), kWhite);
+        for (int i = 0; i < 14; ++i) QVERIFY(!image1(i)->isVisible());
+        QVERIFY(get<Overlay>("Image2")->isVisible());
+        QCOMPARE(page->focusWidget(), text("Função1"));
+    }
+
+    void ballPictures() {
+        // 8 x 8 discs in pixels 4..11; open balls a blue ring, white inside.
+        const QImage red = image1(3)->picture();
+        QCOMPARE(red.size(), QSize(16, 16));
+        QCOMPARE(red.pixel(7, 7), qRgb(255, 0, 0));
+        QCOMPARE(red.pixel(4, 7), qRgb(255, 0, 0));
+        QCOMPARE(qAlpha(red.pixel(3, 7)), 0);
+        QCOMPARE(qAlpha(red.pixel(12, 7)), 0);
+        QCOMPARE(qAlpha(red.pixel(4, 4)), 0);  // rounded corner
+        QCOMPARE(image1(5)->picture().pixel(8, 8), qRgb(128, 0, 128));
+        QCOMPARE(image1(6)->picture().pixel(8, 8), qRgb(0, 255, 0));
+        QCOMPARE(image1(12)->picture().pixel(8, 8), qRgb(0, 0, 255));
+        const QImage open = image1(8)->picture();
+        QCOMPARE(open.pixel(4, 7), qRgb(0, 0, 255));
+        QCOMPARE(open.pixel(11, 8), qRgb(0, 0, 255));
+        QCOMPARE(open.pixel(7, 4), qRgb(0, 0, 255));
+        QCOMPARE(open.pixel(7, 7), qRgb(255, 255, 255));
+        QCOMPARE(open.pixel(5, 7), qRgb(255, 255, 255));
+        QCOMPARE(image1(13)->picture(), open);
+    }
+
+    // ---- Drawing ----------------------------------------------------------------------
+
+    void defaultDrawing() {
+        draw();
+        QVERIFY(platform->messages.empty());
+        QVERIFY(page->gráficoDesenhado());
+        QCOMPARE(page->casos()[0], 1);
+        // Both branches in the graph colour, nothing between them.
+        QCOMPARE(pixelAt(-5, -4), kBlue);
+        QCOMPARE(pixelAt(7, -6), kBlue);
+        QCOMPARE(pixelAt(7, 8), kWhite);
+        // The dotted separation line at x = 2: about one pixel in three set.
+        const ScaleMapping& m = picture1()->mapping();
+        const QImage img = picture1()->Image();
+        const int col = m.pixelColumn(2);
+        int on = 0, rows = 0;
+        for (int row = m.pixelRow(11); row <= m.pixelRow(7); ++row, ++rows)
+            on += (img.pixel(col, row) | kBlack) == kBlack;
+        QVERIFY2(on >= rows / 3 - 1 && on <= rows / 3 + 1, qPrintable(QString::number(on)));
+        // The extra point's horizontal projection is dotted too.
+        on = rows = 0;
+        for (int c = m.pixelColumn(0.3); c <= m.pixelColumn(1.7); ++c, ++rows)
+            on += (img.pixel(c, m.pixelRow(6)) | kBlack) == kBlack;
+        QVERIFY(on >= rows / 3 - 1 && on <= rows / 3 + 1);
+        // Open balls at the branch ends, the filled extra point, no hole.
+        QVERIFY(image1(8)->isVisible() && image1(9)->isVisible() && image1(12)->isVisible());
+        QVERIFY(!image1(10)->isVisible() && !image1(11)->isVisible() && !image1(13)->isVisible());
+        QCOMPARE(image1(8)->clientPosition(), expectedCorner(2, 3, 0.6, 0.62));
+        QCOMPARE(image1(9)->clientPosition(), expectedCorner(2, -1, 0.6, 0.62));
+        QCOMPARE(image1(12)->clientPosition(), expectedCorner(2, 6, 0.6, 0.6));
+        QVERIFY(picture1()->isVisible());
+        QVERIFY(!get<Surface>("Picture2")->isVisible());
+    }
+
+    void drawingChecks_data() {
+        QTest::addColumn<QStringList>("inputs");  // f1, end1, f2, start2, px, py
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("drawn");
+        auto row = [](const char* name, QStringList in, const QString& m, bool icon,
+                      const char* focus, bool drawn) {
+            QTest::newRow(name) << in << m << icon << QString::fromUtf8(focus) << drawn;
+        };
+        row("both empty", {" ", "2", "", "2", "", ""}, msg::semExpressões, true, "Função1", false);
+        row("no end of branch 1", {"x", " ", "-x", "2", "", ""}, msg::semFimRamo1, true, "FimEsq", false);
+        row("no start of branch 2", {"x", "2", "-x", "", "", ""}, msg::semInícioRamo2, true, "InícioDir", false);
+        row("abscissa alone", {"x+1", "2", "-x+1", "2", "3", ""}, msg::semOrdenada, true, "PontoY", false);
+        row("ordinate alone", {"x+1", "2", "-x+1", "2", "", "3"}, msg::semAbcissa, true, "PontoX", false);
+        row("extra abscissa 20", {"x+1", "2", "-x+1", "2", "20", "1"}, msg::abcissaExtraFora, true, "PontoX", false);
+        row("extra ordinate -13", {"x+1", "2", "-x+1", "2", "1", "-13"}, msg::ordenadaExtraFora, true, "PontoY", false);
+        row("end 13", {"x+1", "13", "-x+1", "2", "", ""}, msg::fimRamo1Fora, true, "", false);
+        row("start -13", {"x+1", "-12", "-x+1", "-13", "", ""}, msg::inícioRamo2Fora, true, "", false);
+        row("ends crossed", {"x+1", "3", "-x+1", "2", "", ""}, msg::ramosCruzados, true, "", false);
+        row("extra point on branch 1", {"x+1", "2", "-x+1", "2", "0", "1"}, msg::pontoJáPertence, false, "", true);
+        row("extra point on branch 2", {"x+1", "2", "-x+1", "2", "5", "-4"}, msg::pontoJáPertence, false, "", true);
+        row("numbers are expressions", {"x+1", "4/2", "-x+1", "sqr(4)", "", ""}, QString(), true, "", true);
+    }
+
+    void drawingChecks() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(bool, icon);
+        QFETCH(QString, focus);
+        QFETCH(bool, drawn);
+        setFunction(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5]);
+        page->setFocus();
+        draw();
+        if (message.isEmpty()) {
+            QVERIFY(platform->messages.empty());
+        } else {
+            QCOMPARE(platform->messages.size(), size_t(1));
+            QCOMPARE(platform->messages[0].text, message);
+            QCOMPARE(platform->messages[0].caption, kZentari);
+            QCOMPARE(platform->messages[0].icon,
+                     icon ? Platform::Icon::Information : Platform::Icon::None);
+        }
+        if (!focus.isEmpty()) QCOMPARE(page->focusWidget()->objectName(), focus);
+        QCOMPARE(page->gráficoDesenhado(), drawn);
+        if (!drawn) {
+            QCOMPARE(pixelAt(-5, -4), kWhite);  // only the empty frame
+            for (int i = 0; i < 14; ++i) QVERIFY(!image1(i)->isVisible());
+        }
+    }
+
+    void closedBalls_data() {
+        QTest::addColumn<QString>("f2");
+        QTest::addColumn<QString>("px");
+        QTest::addColumn<QString>("py");
+        QTest::addColumn<bool>("closedLeft");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("closed balls on one point") << "-x+5" << "" << "" << true << QString() << true;
+        QTest::newRow("closed balls apart") << "-x+1" << "" << "" << true << msg::duasBolasFechadas << false;
+        QTest::newRow("closed right, other ordinate") << "-x+1" << "2" << "6" << false << msg::xProibidoDireita << false;
+        QTest::newRow("closed right, its own point") << "-x+1" << "2" << "-1" << false << msg::extraNaBolaDireita << true;
+    }
+
+    void closedBalls() {
+        QFETCH(QString, f2);
+        QFETCH(QString, px);
+        QFETCH(QString, py);
+        QFETCH(bool, closedLeft);
+        QFETCH(QString, message);
+        QFETCH(bool, drawn);
+        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), f2, QStringLiteral("2"), px, py);
+        option("FechadaDireita")->setChecked(true);
+        if (closedLeft) option("FechadaEsquerda")->setChecked(true);
+        draw();
+        QCOMPARE(platform->messages.size(), size_t(message.isEmpty() ? 0 : 1));
+        if (!message.isEmpty()) QCOMPARE(platform->messages[0].text, message);
+        QCOMPARE(page->gráficoDesenhado(), drawn);
+        if (drawn) {
+            QVERIFY(image1(11)->isVisible());
+            QVERIFY(!image1(12)->isVisible());  // the extra point was dropped
+        }
+    }
+
+    void cases_data() {
+        QTest::addColumn<QStringList>("inputs");  // f1, end1, f2, start2, px, py
+        QTest::addColumn<QList<int>>("entries");
+        QTest::addColumn<bool>("hole");
+        QTest::addColumn<double>("holeY");
+        QTest::newRow("extra point (1, 5) on branch 1") << QStringList{"x+1", "2", "-x+1", "2", "1", "5"} << QList<int>{1} << true << 2.0;
+        QTest::newRow("extra point (5, 0) on branch 2") << QStringList{"x+1", "2", "-x+1", "2", "5", "0"} << QList<int>{2} << true << -4.0;
+        QTest::newRow("gap") << QStringList{"x+1", "1", "-x+1", "3", "", ""} << QList<int>{3} << false << 0.0;
+        QTest::newRow("only branch 1, hole") << QStringList{"x+1", "2", "", "5", "1", "5"} << QList<int>{5, 6} << true << 2.0;
+        QTest::newRow("only branch 2") << QStringList{"", "7", "x^2", "2", "", ""} << QList<int>{8} << false << 0.0;
+        QTest::newRow("only branch 2, hole right") << QStringList{"", "", "x", "2", "3", "0"} << QList<int>{8, 10} << true << 3.0;
+        QTest::newRow("equal texts") << QStringList{"x", "-3", "x", "5", "", ""} << QList<int>{11} << false << 0.0;
+    }
+
+    void cases() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QList<int>, entries);
+        QFETCH(bool, hole);
+        QFETCH(double, holeY);
+        setFunction(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5]);
+        draw();
+        QVERIFY(page->gráficoDesenhado());
+        for (int k = 0; k < 13; ++k)
+            QCOMPARE(int(page->casos()[k]), entries.contains(k) ? k + 1 : 0);
+        QCOMPARE(image1(13)->isVisible(), hole);
+        if (hole) {
+            const double px = text("PontoX")->text().toDouble();
+            QCOMPARE(image1(13)->clientPosition(), expectedCorner(px, holeY, 0.6, 0.6));
+        }
+    }
+
+    void onlyBranch2ClearsBranch1() {
+        setFunction(QString(), QStringLiteral("7"), QStringLiteral("x^2"), QStringLiteral("2"));
+        draw();
+        QVERIFY(!option("AbertaEsquerda")->isChecked() && !option("FechadaEsquerda")->isChecked() &&
+                !option("SemBolaEsquerda")->isChecked());
+        QCOMPARE(text("FimEsq")->text(), QString());
+        QCOMPARE(page->fimRamo1(), -12.0);
+        QCOMPARE(pixelAt(3, 9), kBlue);
+        QCOMPARE(pixelAt(1, 1), kWhite);  // not plotted left of its start
+        QVERIFY(!image1(8)->isVisible());
+    }
+
+    void equalTextsCrossTheWindow() {
+        setFunction(QStringLiteral("x"), QStringLiteral("-3"), QStringLiteral("x"), QStringLiteral("5"));
+        draw();
+        QCOMPARE(pixelAt(1, 1), kBlue);
+        QCOMPARE(pixelAt(-8, -8), kBlue);
+        QCOMPARE(pixelAt(8, 8), kBlue);
+    }
+
+    void evaluationErrorStopsTheDrawing() {
+        draw();
+        QVERIFY(page->gráficoDesenhado());
+        // Branch 2 overflows from about x = 9 on.
+        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("-x+1+10^(100(x-6))"),
+                    QStringLiteral("2"));
+        draw();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].text, QStringLiteral("Erro:\n\nCapacidade excedida."));
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QCOMPARE(platform->messages[0].caption, kZentari);
+        QVERIFY(!page->gráficoDesenhado());
+        // What was plotted before the failure stays.
+        QCOMPARE(pixelAt(-5, -4), kBlue);
+        QCOMPARE(pixelAt(4, -3), kBlue);
+        QVERIFY(picture1()->isVisible());
+        QVERIFY(!get<Surface>("Picture2")->isVisible());
+        QVERIFY(!image1(8)->isVisible());
+    }
+
+    void doubleClickClearsBallOption() {
+        QTest::mouseDClick(option("AbertaEsquerda"), Qt::LeftButton);
+        QVERIFY(!option("AbertaEsquerda")->isChecked());
+        QVERIFY(!option("FechadaEsquerda")->isChecked() && !option("SemBolaEsquerda")->isChecked());
+        QVERIFY(option("AbertaDireita")->isChecked());
+        draw();
+        QVERIFY(!image1(8)->isVisible());
+        QVERIFY(image1(9)->isVisible());
+        // "sem bola" has no double-click behaviour.
+        option("SemBolaDireita")->setChecked(true);
+        QTest::mouseDClick(option("SemBolaDireita"), Qt::LeftButton);
+        QVERIFY(option("SemBolaDireita")->isChecked());
+    }
+
+    // ---- One-sided limits ----------------------------------------------------------------
+
+    void defaultLimits() {
+        draw();
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        QVERIFY(image1(3)->isVisible());
+        QCOMPARE(image1(3)->clientPosition(), expectedCorner(0, -1, 0.62, 0.6));
+        QVERIFY(!image1(4)->isVisible() && !image1(5)->isVisible() && !image1(6)->isVisible());
+        // About 10,000 steps, each pausing 5 ms (the bar's start value).
+        QVERIFY(platform->pumps >= 10000 && platform->pumps <= 10002);
+        QCOMPARE(platform->sleptMilliseconds, 5 * platform->pumps);
+        // Inputs unlocked, option cleared by the lock.
+        QVERIFY(text("Função1")->isEnabled() && button("Desenhar")->isEnabled());
+        QVERIFY(!option("LimiteDireita")->isChecked());
+        // The dotted guide line to the y axis stays in the picture.
+        const ScaleMapping& m = picture1()->mapping();
+        const QImage img = picture1()->Image();
+        int on = 0;
+        for (int c = m.pixelColumn(0.3); c <= m.pixelColumn(1.5); ++c)
+            on += (img.pixel(c, m.pixelRow(-1)) | kBlack) == kBlack;
+        QVERIFY(on > 5);
+
+        fastest();
+        clickLimit("LimiteEsquerda");
+        QCOMPARE(label("Label18")->text(), QStringLiteral("3"));
+        QVERIFY(image1(7)->isVisible());
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        QVERIFY(platform->messages.empty());
+    }
+
+    void limits_data() {
+        QTest::addColumn<QStringList>("inputs");  // f1, end1, f2, start2
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        auto row = [](const char* name, QStringList in, const char* point, bool right,
+                      const QString& result, const QString& message = {}) {
+            QTest::newRow(name) << in << QString::fromUtf8(point) << right << result << message;
+        };
+        row("1/x right", {"1/x", "5", "", ""}, "0", true, textoMaisInfinito);
+        row("1/x left", {"1/x", "5", "", ""}, "0", false, textoMenosInfinito);
+        row("sen(1/x) right", {"", "", "sen(1/x)", "-12"}, "0", true, textoNão);
+        row("sen(1/x) left", {"", "", "sen(1/x)", "-12"}, "0", false, textoNão);
+        row("steep 20x", {"", "", "20x", "-12"}, "1", true, textoNão);
+        row("999.5 right", {"", "", "999.5", "-12"}, "0", true, textoMaisInfinito);
+        row("999.5 left", {"", "", "999.5", "-12"}, "0", false, QStringLiteral("999,5"));
+        row("walk across the junction", {"x+1", "2", "-x+1", "2"}, "-5", true, QStringLiteral("-4"));
+        row("one expression", {"x", "-3", "x", "5"}, "1", false, QStringLiteral("1"));
+        row("gap, point inside, right", {"x+1", "1", "-x+1", "3"}, "2", true, QString(), msg::nãoAcumulação);
+        row("gap, point inside, left", {"x+1", "1", "-x+1", "3"}, "2", false, QString(), msg::nãoAcumulação);
+        row("gap, end of branch 1, right", {"x+1", "1", "-x+1", "3"}, "1", true, QString(), msg::semLimiteDireita);
+        row("gap, start of branch 2, left", {"x+1", "1", "-x+1", "3"}, "3", false, QString(), msg::semLimiteEsquerda);
+        row("branch 2 only, at its start, left", {"", "", "x", "2"}, "2", false, QString(), msg::semLimiteEsquerdaRamo2);
+        row("point outside the window", {"x+1", "2", "-x+1", "2"}, "13", true, QString(), msg::pontoForaJanela);
+    }
+
+    void limits() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, point);
+        QFETCH(bool, right);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        setFunction(inputs[0], inputs[1], inputs[2], inputs[3]);
+        draw();
+        QVERIFY(page->gráficoDesenhado());
+        text("PontoLimite")->setText(point);
+        fastest();
+        platform->realPump = false;
+        clickLimit(right ? "LimiteDireita" : "LimiteEsquerda");
+        QLabel* value = label(right ? "Label19" : "Label18");
+        Overlay* marker = image1(right ? 3 : 7);
+        if (!message.isEmpty()) {
+            QCOMPARE(platform->messages.size(), size_t(1));
+            QCOMPARE(platform->messages[0].text, message);
+            QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+            QCOMPARE(platform->pumps, 0L);
+            QVERIFY(!image1(4)->isVisible());
+            QCOMPARE(value->text(), QString());
+        } else {
+            QVERIFY(platform->messages.empty());
+            QCOMPARE(value->text(), result);
+            const bool number = result != textoNão && result != textoMaisInfinito &&
+                                result != textoMenosInfinito;
+            QCOMPARE(marker->isVisible(), number);
+        }
+        QVERIFY(text("PontoLimite")->isEnabled() && option("LimiteDireita")->isEnabled());
+        QCOMPARE(picture1()->MousePointer(), 0);
+        if (message == msg::pontoForaJanela) QCOMPARE(page->focusWidget(), text("PontoLimite"));
+    }
+
+    void infinityCoversGuideLines() {
+        // 1/(x-1) from the right at 1: the last guide line stands just right of x = 1.
+        setFunction(QStringLiteral("1/(x-1)"), QStringLiteral("5"), QString(), QString());
+        text("PontoLimite")->setText(QStringLiteral("1"));
+        draw();
+        fastest();
+        platform->realPump = false;
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), textoMaisInfinito);
+        // The vertical guide line just right of x = 1 is covered: no dot is left
+        // between the x axis and the curve's values above the window.
+        const ScaleMapping& m = picture1()->mapping();
+        const QImage img = picture1()->Image();
+        const int col = m.pixelColumn(1.0);
+        for (int row = m.pixelRow(11); row < m.pixelRow(0.2); ++row)
+            QCOMPARE(img.pixel(col, row) | kBlack, kWhite);
+        QVERIFY(!image1(3)->isVisible());
+        // A number after an infinity is shown in the label's own font again.
+        const QString symbolFamily = label("Label19")->font().family();
+        text("PontoLimite")->setText(QStringLiteral("3"));
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), QStringLiteral("0,5"));
+        QVERIFY(label("Label19")->font().family() != symbolFamily);
+    }
+
+    void limitChecksBeforeWalking() {
+        // Not drawn yet: the option stays selected.
+        clickLimit("LimiteDireita");
+        QCOMPARE(platform->messages.back().text, msg::desenharPrimeiro);
+        QVERIFY(option("LimiteDireita")->isChecked());
+        // No point: the option is cleared.
+        draw();
+        text("PontoLimite")->setText(QString());
+        clickLimit("LimiteEsquerda");
+        QCOMPARE(platform->messages.back().text, msg::faltaPonto);
+        QVERIFY(!option("LimiteEsquerda")->isChecked());
+        QCOMPARE(platform->pumps, 0L);
+    }
+
+    void rejectedPointIsReported() {
+        draw();
+        text("PontoLimite")->setText(QStringLiteral("2+"));
+        clickLimit("LimiteDireita");
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QVERIFY(platform->messages[0].text.startsWith(QStringLiteral("Erro:\n\n")));
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QCOMPARE(platform->messages[0].caption, kZentari);
+        QCOMPARE(platform->pumps, 0L);  // no walk
+        QVERIFY(!option("LimiteDireita")->isChecked());
+        QVERIFY(text("PontoLimite")->isEnabled() && button("Desenhar")->isEnabled());
+        QCOMPARE(page->focusWidget(), text("PontoLimite"));
+        QCOMPARE(label("Label19")->text(), QString());
+    }
+
+    void inputsLockedDuringWalk() {
+        draw();
+        fastest();
+        bool checked = false;
+        platform->onPump = [&] {
+            if (checked) return;
+            checked = true;
+            for (const char* name : {"Função1", "FimEsq", "Função2", "InícioDir", "PontoX", "PontoY",
+                                     "PontoLimite"})
+                QVERIFY(!text(name)->isEnabled());
+            for (const char* name : {"Desenhar", "ApagarGráfico", "CorGráfico", "CorFundo",
+                                     "EixosRad", "CopiarFunção", "Exemplos"})
+                QVERIFY(!button(name)->isEnabled());
+            QVERIFY(!option("LimiteEsquerda")->isEnabled() && !option("LimiteEsquerda")->isChecked());
+            QVERIFY(button("Parar")->isEnabled() && get<QScrollBar>("HScroll1")->isEnabled());
+            QVERIFY(option("AbertaEsquerda")->isEnabled());
+            QVERIFY(image1(4)->isVisible() && image1(5)->isVisible() && image1(6)->isVisible());
+            QCOMPARE(picture1()->MousePointer(), 11);
+            QVERIFY(!picture1()->AutoRedraw());
+        };
+        clickLimit("LimiteEsquerda");
+        QVERIFY(checked);
+        QVERIFY(text("Função1")->isEnabled());
+    }
+
+    void guideLinesTakenAwayEachStep() {
+        draw();  // at the start speed every step is drawn
+        const QImage before = picture1()->screenImage();
+        long n = 0;
+        QImage step100, step3000;
+        platform->onPump = [&] {
+            ++n;
+            if (n == 100) step100 = picture1()->screenImage();
+            if (n == 3000) step3000 = picture1()->screenImage();
+        };
+        clickLimit("LimiteDireita");
+        // Step 100 (x = 11.901) shows its vertical guide line on screen only;
+        // by step 3000 it has been taken away without a trace.
+        const ScaleMapping& m = picture1()->mapping();
+        const int col = m.pixelColumn(float(12 - 0.001 * 99));
+        int shown = 0, left = 0;
+        for (int row = m.pixelRow(-1); row < m.pixelRow(-9); ++row) {
+            shown += step100.pixel(col, row) != before.pixel(col, row);
+            left += step3000.pixel(col, row) != before.pixel(col, row);
+        }
+        QVERIFY(shown > 20);
+        QCOMPARE(left, 0);
+        QVERIFY(picture1()->Image().pixel(col, m.pixelRow(-5)) == before.pixel(col, m.pixelRow(-5)));
+    }
+
+    void pauseAndResume() {
+        draw();
+        long n = 0;
+        long pausedPumps = 0;
+        QString frozen;
+        QScrollBar* speed = get<QScrollBar>("HScroll1");
+        platform->onPump = [&] {
+            ++n;
+            if (n == 100) {
+                QTest::mouseClick(button("Parar"), Qt::LeftButton);  // waits inside
+                return;
+            }
+            if (n > 100 && !page->podeContinuar() && button("Continuar")->isVisible()) {
+                // Paused: the walk stands still, the speed bar still works.
+                if (frozen.isEmpty()) frozen = label("Label19")->text();
+                QCOMPARE(label("Label19")->text(), frozen);
+                QVERIFY(!button("Parar")->isVisible());
+                if (++pausedPumps == 5) {
+                    speed->setValue(10);
+                    QTest::mouseClick(button("Continuar"), Qt::LeftButton);
+                }
+            }
+        };
+        clickLimit("LimiteDireita");
+        QCOMPARE(pausedPumps, 5L);
+        QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        // 5 ms for each of the first steps, 50 ms for each wait, then 0 ms.
+        QCOMPARE(platform->sleptMilliseconds, 5 * 100 + 50 * 5);
+    }
+
+    void holdingTheSpeedCursorHoldsTheWalk() {
+        draw();
+        fastest();
+        QScrollBar* speed = get<QScrollBar>("HScroll1");
+        long n = 0;
+        long held = 0;
+        platform->onPump = [&] {
+            ++n;
+            if (n == 10) speed->setSliderDown(true);
+            if (speed->isSliderDown() && ++held == 4) speed->setSliderDown(false);
+        };
+        clickLimit("LimiteDireita");
+        QCOMPARE(platform->sleptMilliseconds, 50L * 3);
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+    }
+
+    // ---- Leaving mid-walk ------------------------------------------------------------------
+
+    void leavingMidWalk_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("close page while walking") << "FecharPágina" << false;
+        QTest::newRow("close page while paused") << "FecharPágina" << true;
+        QTest::newRow("other page while walking") << "LimitesInfinitos" << false;
+        QTest::newRow("other page while paused") << "LimitesInfinitos" << true;
+        QTest::newRow("end program while walking") << "Abandonar" << false;
+        QTest::newRow("end program while paused") << "Abandonar" << true;
+    }
+
+    void leavingMidWalk() {
+        QFETCH(QString, action);
+        QFETCH(bool, paused);
+        draw();
+        QAction* item = page->findChild<QAction*>(action);
+        QVERIFY(item);
+        long n = 0;
+        bool left = false;
+        QPointer<Form1> watched = page;
+        platform->onPump = [&] {
+            ++n;
+            if (left) return;
+            if (paused && n == 50) {
+                QTest::mouseClick(watched->findChild<QToolButton*>(QStringLiteral("Parar")),
+                                  Qt::LeftButton);
+                return;
+            }
+            if (n == (paused ? 60 : 50)) {
+                left = true;
+                item->trigger();
+            }
+        };
+        clickLimit("LimiteDireita");
+        // The walk left at once: no step after the page went.
+        QCOMPARE(n, paused ? 60L : 50L);
+        platform->onPump = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watched.isNull() || action == QLatin1String("Abandonar"));
+        if (action == QLatin1String("LimitesInfinitos")) {
+            QWidget* target = nav->find(WindowId::Form10);
+            QVERIFY(target && target->isVisible());
+        }
+        if (action == QLatin1String("Abandonar")) QCOMPARE(quits, 1);
+        if (action == QLatin1String("FecharPágina")) QVERIFY(!nav->find(WindowId::Form1));
+    }
+
+    // ---- Result labels -----------------------------------------------------------------------
+
+    void clearingResults() {
+        draw();
+        fastest();
+        platform->realPump = false;
+        clickLimit("LimiteDireita");
+        clickLimit("LimiteEsquerda");
+        QCOMPARE(label("Label18")->text(), QStringLiteral("3"));
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        option("LimiteDireita")->setChecked(true);
+        QTest::mouseClick(label("Label18"), Qt::LeftButton);
+        QCOMPARE(label("Label18")->text(), QString());
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        QVERIFY(option("LimiteDireita")->isChecked());  // only its own option
+        QTest::mouseClick(label("Label19"), Qt::LeftButton);
+        QCOMPARE(label("Label19")->text(), QString());
+        QVERIFY(!option("LimiteDireita")->isChecked());
+        option("LimiteDireita")->setChecked(true);
+        QTest::keyClicks(text("PontoLimite"), QStringLiteral("0"));
+        QCOMPARE(label("Label19")->text(), QString());
+        QVERIFY(!option("LimiteDireita")->isChecked() && !option("LimiteEsquerda")->isChecked());
+    }
+
+    // ---- Graph commands ----------------------------------------------------------------------
+
+    void apagar() {
+        draw();
+        fastest();
+        platform->realPump = false;
+        clickLimit("LimiteDireita");
+        option("LimiteEsquerda")->setChecked(true);
+        button("ApagarGráfico")->click();
+        QVERIFY(!page->gráficoDesenhado());
+        QCOMPARE(pixelAt(-5, -4), kWhite);
+        QCOMPARE(pixelAt(0, 5), kBlack);
+        for (int i = 0; i < 14; ++i) QVERIFY(!image1(i)->isVisible());
+        QCOMPARE(label("Label19")->text(), QString());
+        QVERIFY(!option("LimiteEsquerda")->isChecked());
+        clickLimit("LimiteDireita");
+        QCOMPARE(platform->messages.back().text, msg::desenharPrimeiro);
+    }
+
+    void graphColour() {
+        platform->colourAnswers.push_back(QColor(255, 0, 0));
+        button("CorGráfico")->click();
+        QCOMPARE(pixelAt(-5, -4), kWhite);  // nothing redrawn
+        draw();
+        QCOMPARE(pixelAt(-5, -4), qRgb(255, 0, 0));
+        button("CorGráfico")->click();  // cancelled
+        QCOMPARE(page->corGráfico(), QColor(255, 0, 0));
+    }
+
+    void background() {
+        draw();
+        const QColor dark(0, 0, 64);
+        platform->colourAnswers.push_back(dark);
+        option("LimiteDireita")->setChecked(true);
+        button("CorFundo")->click();
+        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!option("LimiteDireita")->isChecked());
+        QCOMPARE(pixelAt(-5, -4), dark.rgb());
+        QCOMPARE(pixelAt(0, 5), kBlack);  // the frame in the pen colour
+        draw();
+        QCOMPARE(pixelAt(-5, 5), dark.rgb());
+        QCOMPARE(pixelAt(-5, -4), kBlue);
+        // Cancelled: erased, background kept.
+        button("CorFundo")->click();
+        QCOMPARE(pixelAt(-5, -4), dark.rgb());
+        QVERIFY(!page->gráficoDesenhado());
+    }
+
+    void infinityCoverOnDarkBackground() {
+        platform->colourAnswers.push_back(QColor(0, 0, 64));
+        button("CorFundo")->click();
+        setFunction(QStringLiteral("1/(x-1)"), QStringLiteral("5"), QString(), QString());
+        text("PontoLimite")->setText(QStringLiteral("1"));
+        draw();
+        fastest();
+        platform->realPump = false;
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), textoMaisInfinito);
+        const ScaleMapping& m = picture1()->mapping();
+        const QImage img = picture1()->Image();
+        const int col = m.pixelColumn(1.0);
+        for (int row = m.pixelRow(11); row < m.pixelRow(0.2); ++row)
+            QCOMPARE(img.pixel(col, row) | kBlack, qRgb(0, 0, 64));
+    }
+
+    void radians() {
+        draw();
+        button("EixosRad")->click();
+        QCOMPARE(button("EixosRad")->text(), QStringLiteral("Unidades"));
+        QCOMPARE(button("EixosRad")->toolTip(), QStringLiteral("Graduar o eixo das abcissas em unidades."));
+        QVERIFY(page->frame().EmRadianos);
+        QVERIFY(!page->gráficoDesenhado());
+        QCOMPARE(pixelAt(-5, -4), kWhite);
+        button("EixosRad")->click();
+        QCOMPARE(button("EixosRad")->text(), QStringLiteral("Radianos"));
+        QCOMPARE(button("EixosRad")->toolTip(), QStringLiteral("Graduar o eixo das abcissas em radianos."));
+        QVERIFY(!page->frame().EmRadianos);
+    }
+
+    void copy() {
+        draw();
+        button("CopiarFunção")->click();
+        QCOMPARE(platform->clipboardClears, 1);
+        QVERIFY(platform->clipboard);
+        QCOMPARE(*platform->clipboard, picture1()->Image());
+        // The balls are overlays: the clipboard shows the curve, not the ball.
+        const ScaleMapping& m = picture1()->mapping();
+        QCOMPARE(platform->clipboard->pixel(m.pixelColumn(-5), m.pixelRow(-4)) | kBlack, kBlue);
+        const QPoint ball = image1(12)->clientPosition() + QPoint(7, 7);
+        QVERIFY(image1(12)->isVisible());
+        QVERIFY((platform->clipboard->pixel(ball) | kBlack) != kBlue);
+        // A syntax error is reported the same way.
+        setFunction(QStringLiteral("x+"), QStringLiteral("2"), QStringLiteral("-x+1"), QStringLiteral("2"));
+        draw();
+        QCOMPARE(platform->messages.back().text, QStringLiteral("Erro:\n\nExpressão inválida"));
+    }
+
+    void examples() {
+        OrigemExemplos = 0;
+        button("Exemplos")->click();
+        QCOMPARE(int(OrigemExemplos), 1);
+        QWidget* examples = nav->find(WindowId::Form5);
+        QVERIFY(examples && examples->isVisible());
+    }
+
+    void activationErasesButKeepsTheFlag() {
+        draw();
+        QVERIFY(image1(8)->isVisible());
+        page->activate();
+        QCOMPARE(pixelAt(-5, -4), kWhite);
+        QVERIFY(!image1(8)->isVisible());
+        QVERIFY(page->gráficoDesenhado());
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
