@@ -241,7 +241,8 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
     for (const PrintItem& item : items) text += item.text();
     const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
     const QFont font = standInFont(fontName_, fontSize_, fontBold_);
-    const QFontMetrics metrics(font, &screen_);
+    // Metrics at the image's 96 dots per inch, as the text is drawn.
+    const QFontMetrics metrics = screen_.isNull() ? QFontMetrics(font) : QFontMetrics(font, &screen_);
     const int col = map_.pixelColumn(currentX_), row = map_.pixelRow(currentY_);
     const int baseline = row + metrics.ascent();
     if (!shown.isEmpty() && clientW_ > 0 && clientH_ > 0) {
