@@ -104,6 +104,25 @@ void BM_WalkDefaultRight(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkDefaultRight)->Unit(benchmark::kMillisecond);
 
+// The same walk with every step drawn (markers moved, guide lines drawn and
+// taken away, value written, one pump), as at any speed with a pause; the
+// pause itself is not slept.
+void BM_WalkEveryStepDrawn(benchmark::State& state) {
+    Page page;
+    page.get<QToolButton>("Desenhar")->click();
+    page.get<QScrollBar>("HScroll1")->setValue(9);  // 1 ms, not slept
+    QRadioButton* right = page.get<QRadioButton>("LimiteDireita");
+    long steps = 0;
+    for (auto _ : state) {
+        const long before = page.platform.pumps;
+        QTest::mouseClick(right, Qt::LeftButton);
+        steps += page.platform.pumps - before;
+    }
+    state.counters["per_step"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WalkEveryStepDrawn)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

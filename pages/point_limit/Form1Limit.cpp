@@ -166,13 +166,22 @@ void Form1::runLimit(Lado lado) {
         xe = steps.x();
     }
 
-    // Conclusion: the guide lines of the last value stay in the picture.
+    // Conclusion. The probes near the point decide first: an infinite limit
+    // leaves no guide lines (covering them afterwards would also wipe the
+    // axis or the curve beneath them); otherwise the last value's guide lines
+    // stay in the picture.
     onCurve->hide();
     onXAxis->hide();
+    const auto p1 = tryEvaluate(eq, lastText, XLimite + side.sondas[0]);
+    const auto p2 = tryEvaluate(eq, lastText, XLimite + side.sondas[1]);
+    const auto p3 = tryEvaluate(eq, lastText, XLimite + side.sondas[2]);
+    const Veredicto verdict = decideLimit(p1, p2, p3, side.limiar, haveValue);
+    const bool infinite = verdict == Veredicto::MaisInfinito || verdict == Veredicto::MenosInfinito;
+
     Picture1->setAutoRedraw(true);
     Picture1->setDrawMode(13);
-    const float fxe = float(xe), fye = float(ye);
-    if (haveValue) {
+    if (haveValue && !infinite) {
+        const float fxe = float(xe), fye = float(ye);
         Picture1->Line(fxe, 0, fxe, fye);
         Picture1->Line(fxe, fye, 0, fye);
     }
@@ -183,25 +192,12 @@ void Form1::runLimit(Lado lado) {
         valueMarker->show();
         result->setText(formatValue(ye));  // the last step's value, shown or not
     }
-    onCurve->hide();
-    onXAxis->hide();
     onYAxis->hide();
 
-    const auto p1 = tryEvaluate(eq, lastText, XLimite + side.sondas[0]);
-    const auto p2 = tryEvaluate(eq, lastText, XLimite + side.sondas[1]);
-    const auto p3 = tryEvaluate(eq, lastText, XLimite + side.sondas[2]);
-    const Veredicto verdict = decideLimit(p1, p2, p3, side.limiar, haveValue);
     switch (verdict) {
     case Veredicto::MaisInfinito:
     case Veredicto::MenosInfinito:
-        // The guide lines lead nowhere: they are covered in the background
-        // colour (white unless Fundo changed it).
         valueMarker->hide();
-        if (haveValue) {
-            const QColor cover = Picture1->BackColor();
-            Picture1->Line(fxe, 0, fxe, fye, cover);
-            Picture1->Line(fxe, fye, 0, fye, cover);
-        }
         showResultSymbol(result, verdict == Veredicto::MaisInfinito ? QStringLiteral("+ ¥")
                                                                     : QStringLiteral("- ¥"));
         break;

@@ -462,7 +462,7 @@ private slots:
         if (message == msg::pontoForaJanela) QCOMPARE(page->focusWidget(), text("PontoLimite"));
     }
 
-    void infinityCoversGuideLines() {
+    void infinityLeavesNoGuideLines() {
         // 1/(x-1) from the right at 1: the last guide line stands just right of x = 1.
         setFunction(QStringLiteral("1/(x-1)"), QStringLiteral("5"), QString(), QString());
         text("PontoLimite")->setText(QStringLiteral("1"));
@@ -471,19 +471,28 @@ private slots:
         platform->realPump = false;
         clickLimit("LimiteDireita");
         QCOMPARE(label("Label19")->text(), textoMaisInfinito);
-        // The vertical guide line just right of x = 1 is covered: no dot is left
-        // between the x axis and the curve's values above the window.
+        // No dot of the vertical guide line just right of x = 1 is left between
+        // the x axis and the curve's values above the window.
         const ScaleMapping& m = picture1()->mapping();
         const QImage img = picture1()->Image();
         const int col = m.pixelColumn(1.0);
-        for (int row = m.pixelRow(11); row < m.pixelRow(0.2); ++row)
+        for (int row = m.pixelRow(11); row < m.pixelRow(2); ++row)
             QCOMPARE(img.pixel(col, row) | kBlack, kWhite);
         QVERIFY(!image1(3)->isVisible());
+        // At 0 the guide line would lie on the y axis: the axis stays whole.
+        setFunction(QStringLiteral("1/x"), QStringLiteral("5"), QString(), QString());
+        text("PontoLimite")->setText(QStringLiteral("0"));
+        draw();
+        clickLimit("LimiteDireita");
+        clickLimit("LimiteEsquerda");
+        QCOMPARE(label("Label18")->text(), textoMenosInfinito);
+        QCOMPARE(label("Label19")->text(), textoMaisInfinito);
+        for (double y : {-11.0, -6.0, -0.5, 0.5, 4.0, 11.0}) QCOMPARE(pixelAt(0, y), kBlack);
         // A number after an infinity is shown in the label's own font again.
         const QString symbolFamily = label("Label19")->font().family();
         text("PontoLimite")->setText(QStringLiteral("3"));
         clickLimit("LimiteDireita");
-        QCOMPARE(label("Label19")->text(), QStringLiteral("0,5"));
+        QCOMPARE(label("Label19")->text(), QStringLiteral("0,33"));
         QVERIFY(label("Label19")->font().family() != symbolFamily);
     }
 
@@ -734,7 +743,7 @@ private slots:
         QVERIFY(!page->gráficoDesenhado());
     }
 
-    void infinityCoverOnDarkBackground() {
+    void infinityOnDarkBackground() {
         platform->colourAnswers.push_back(QColor(0, 0, 64));
         button("CorFundo")->click();
         setFunction(QStringLiteral("1/(x-1)"), QStringLiteral("5"), QString(), QString());
@@ -747,7 +756,7 @@ private slots:
         const ScaleMapping& m = picture1()->mapping();
         const QImage img = picture1()->Image();
         const int col = m.pixelColumn(1.0);
-        for (int row = m.pixelRow(11); row < m.pixelRow(0.2); ++row)
+        for (int row = m.pixelRow(11); row < m.pixelRow(2); ++row)
             QCOMPARE(img.pixel(col, row) | kBlack, qRgb(0, 0, 64));
     }
 
