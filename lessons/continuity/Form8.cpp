@@ -4,9 +4,6 @@
 #include "graph/Surface.h"
 #include "shell/Layout.h"
 
-#include <QCoreApplication>
-#include <QResizeEvent>
-
 Form8::Form8(Navigator& nav, Platform& platform, QWidget* parent)
     : PageWindow(WindowId::Form8, nav, platform, parent) {
     setObjectName(QStringLiteral("Form8"));
@@ -25,10 +22,7 @@ void Form8::Form_Load() {
     Picture1->setAutoRedraw(true);
     Picture1->show();
     // Until the lesson's steps draw their own graphs, the page shows the
-    // empty frame. The page is not shown yet, so Qt holds back the graph
-    // window's resize event; deliver it now so the frame is drawn at size.
-    QResizeEvent sized(Picture1->size(), QSize());
-    QCoreApplication::sendEvent(Picture1, &sized);
+    // empty frame.
     DesenharEixos();
 }
 
