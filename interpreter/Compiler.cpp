@@ -66,7 +66,13 @@ struct CompileBackend {
             case Tok::Plus: v = a + b; break;
             case Tok::Minus: v = a - b; break;
             case Tok::Mul: v = a * b; break;
-            default: v = (b == 2.0) ? a * a : std::pow(a, b); break;
+            default:
+                try {
+                    v = checkedPow(a, b);
+                } catch (const EquationError&) {
+                    v = NAN;  // fails at its turn
+                }
+                break;
             }
             if (std::isfinite(v)) return constant(v);
         }
@@ -75,7 +81,13 @@ struct CompileBackend {
         case Tok::Minus: return emit(Op::Sub, l, r);
         case Tok::Mul: return emit(Op::Mul, l, r);
         default:
-            if (isConstant[r] && value(r) == 2.0) return emit(Op::Sqr, l);
+            if (isConstant[r]) {
+                const double n = value(r);
+                if (n == 2.0) return emit(Op::Sqr, l);
+                if (n == 3.0) return emit(Op::Cube, l);
+                if (n == std::trunc(n) && std::fabs(n) <= kMaxIntegerExponent)
+                    return emit(Op::PowInt, l, static_cast<std::int32_t>(n));
+            }
             return emit(Op::Pow, l, r);
         }
     }
@@ -89,12 +101,20 @@ struct CompileBackend {
         const Op code = op == Tok::Div ? Op::Div : (op == Tok::IDiv ? Op::IDiv : Op::Mod);
         return emit(code, l, r);
     }
-    std::int32_t function(FuncId f, std::int32_t x, std::int32_t y) { return emit(Op::Func, x, y, f); }
+    std::int32_t function(FuncId f, std::int32_t x, std::int32_t y) {
+        switch (f) {
+        case FuncId::Abs: return emit(Op::Abs, x);
+        case FuncId::Sen: return emit(Op::Sin, x);
+        case FuncId::Cos: return emit(Op::Cos, x);
+        default: return emit(Op::Func, x, y, f);
+        }
+    }
     void domainStop() {
         prog.code.push_back(Instruction{Op::Stop});
         throw Halt{};
     }
-    void finish(std::int32_t r) { prog.result = r; }
+    void finish(std::int32_t r) { result = r; }
+    std::int32_t result = 0;
 
     void failHere(const EquationError& e) {
         if (guardPending) prog.code.push_back(pendingGuard);
@@ -116,6 +136,10 @@ Program compile(const TokenList& list) {
     } catch (const EquationError& e) {
         backend.failHere(e);
     }
+    prog.code.push_back(Instruction{Op::End, FuncId::Unknown, 0, backend.result});
+    prog.plainArithmetic = true;
+    for (const Instruction& in : prog.code)
+        prog.plainArithmetic = prog.plainArithmetic && isPlainArithmetic(in.op);
     return prog;
 }
 

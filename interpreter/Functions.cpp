@@ -11,8 +11,26 @@ namespace eqn {
 
 void failNonFinite(double v) { fail(std::isnan(v) ? kInvalidArgument : kOverflow); }
 
+double integerPower(double base, int n) {
+    // Binary powering: exact for exact results, within an ulp or two otherwise.
+    const bool negative = n < 0;
+    unsigned m = negative ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    double result = 1.0;
+    double square = base;
+    while (m) {
+        if (m & 1u) result *= square;
+        m >>= 1;
+        if (m) square *= square;
+    }
+    if (!negative) return checked(result);
+    if (result == 0.0) fail(kDivisionByZero);  // zero to a negative power
+    if (std::isinf(result)) return 0.0;         // the reciprocal underflows
+    return checked(1.0 / result);
+}
+
 double checkedPow(double base, double exponent) {
-    if (exponent == 2.0) return checked(base * base);  // the common square, exactly rounded
+    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= kMaxIntegerExponent)
+        return integerPower(base, static_cast<int>(exponent));
     const double v = std::pow(base, exponent);
     if (std::isfinite(v)) [[likely]]
         return v;

@@ -36,6 +36,10 @@ inline double checked(double v) {
     return v;
 }
 
+// Powers with small whole exponents are computed by multiplication (the
+// common x^2, x^3 of the pages), others by the platform's pow.
+constexpr double kMaxIntegerExponent = 64;
+double integerPower(double base, int n);
 double checkedPow(double base, double exponent);
 // The nearest 32-bit integer, ties to even; fails with 6 out of range.
 std::int32_t toLong(double v);

@@ -16,7 +16,8 @@
 namespace eqn {
 
 enum class Op : std::uint8_t {
-    Add, Sub, Mul, Sqr, Pow, Neg,
+    Add, Sub, Mul, Sqr, Cube, PowInt, Pow, Neg,
+    Abs, Sin, Cos,  // library functions that never fail, called directly
     Div,        // writes the division status; hands back on a tiny divisor
     IDiv, Mod,  // hand back on a tiny divisor
     DivGuard,   // the status and the hand-back of "/" whose dividend then fails
@@ -24,15 +25,16 @@ enum class Op : std::uint8_t {
     Func, Rnd,
     Fail,       // raise errors[a]
     Stop,       // a domain stop (a "/" without an operand)
+    End,        // the value is in register a
 };
 
 struct Instruction {
     Op op;
     FuncId func = FuncId::Unknown;
-    std::int32_t dst = 0, a = 0, b = 0;
+    std::int32_t dst = 0, a = 0, b = 0;  // registers (PowInt: b is the exponent)
 };
 
-enum class Outcome { Value, Domain, HandBack };
+enum class Outcome : int { Value, Domain, HandBack };
 
 struct Program {
     std::vector<Instruction> code;
@@ -40,10 +42,15 @@ struct Program {
     std::vector<std::string> varNames;    // lower case
     std::vector<std::int32_t> varRegisters;
     std::vector<EquationError> errors;
-    std::int32_t result = -1;             // register of the value, when the program ends normally
-
-    Outcome run(double& value);
+    bool plainArithmetic = false;  // only operations the leaf routine runs
 };
+
+bool isPlainArithmetic(Op op);
+
+// Runs the program; the value is written only when it ends normally.
+Outcome run(Program& program, double& value);
+// The same for a plainArithmetic program, given its code and registers.
+Outcome runArithmetic(const Instruction* code, double* registers, double& value);
 
 Program compile(const TokenList& list);
 

@@ -11,7 +11,13 @@ namespace eqn {
 struct Compiled {
     TokenList tokens;
     Program program;
-    std::vector<std::int32_t> varSlots;  // index into the store per program variable
+    // Registers of the program's variables hold the stored values at all times:
+    // binding copies them, and setting a variable writes its register too.
+    struct Binding {
+        std::int32_t reg;      // the program's register for the variable
+        std::size_t variable;  // its index in the store
+    };
+    std::vector<Binding> bindings;
     unsigned boundLayout = 0;
     bool bound = false;
     bool allFound = false;
@@ -20,27 +26,36 @@ struct Compiled {
 namespace {
 
 // Lower case for ASCII and for the Latin-1 capitals written in UTF-8.
+inline unsigned char lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+inline bool latinCapital(unsigned char d) { return d >= 0x80 && d <= 0x9E && d != 0x97; }
+
 std::string lowerCase(const std::string& text) {
     std::string out = text;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c + 32);
-        } else if (c == 0xC3 && i + 1 < out.size()) {
+        out[i] = static_cast<char>(lowerAscii(c));
+        if (c == 0xC3 && i + 1 < out.size()) {
             const unsigned char d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0x80 && d <= 0x9E && d != 0x97) out[i + 1] = static_cast<char>(d + 32);
+            if (latinCapital(d)) out[i + 1] = static_cast<char>(d + 32);
             ++i;
         }
     }
     return out;
 }
 
-bool sameNameIgnoringCase(const std::string& stored, const std::string& name) {
-    if (stored.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-        if (static_cast<unsigned char>(stored[i]) != c) return false;
+// Whether lowerCase(text) == lowered, without building the lowered copy.
+bool equalsLowered(const std::string& lowered, const std::string& text) {
+    const std::size_t n = text.size();
+    if (lowered.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (static_cast<unsigned char>(lowered[i]) != lowerAscii(c)) return false;
+        if (c == 0xC3 && i + 1 < n) {
+            unsigned char d = static_cast<unsigned char>(text[i + 1]);
+            if (latinCapital(d)) d = static_cast<unsigned char>(d + 32);
+            if (static_cast<unsigned char>(lowered[i + 1]) != d) return false;
+            ++i;
+        }
     }
     return true;
 }
@@ -58,20 +73,22 @@ clsEquation& clsEquation::operator=(clsEquation&&) noexcept = default;
 void clsEquation::Equation(const std::string& text) {
     // Setting the same text again keeps the tokens: tokenizing is a pure function
     // of the text, so only the "changed" mark matters.
-    if (tokenized_ && compiled_ && text.size() == text_.size() && eqn::lowerCase(text) == text_) {
+    if (tokenized_ && compiled_ && eqn::equalsLowered(text_, text)) {
         changed_ = true;
         return;
     }
     text_ = eqn::lowerCase(text);
     changed_ = true;
     tokenized_ = false;
+    ready_ = false;
+    quickName_ = 0;  // its register belongs to the old program
 }
 
 std::string clsEquation::Equation() const { return text_; }
 
 clsEquation::Variable* clsEquation::findVariable(const std::string& name) {
     for (auto& v : variables_)
-        if (eqn::sameNameIgnoringCase(v.name, name)) return &v;
+        if (eqn::equalsLowered(v.name, name)) return &v;
     return nullptr;
 }
 
@@ -79,14 +96,37 @@ const clsEquation::Variable* clsEquation::findVariable(const std::string& name) 
     return const_cast<clsEquation*>(this)->findVariable(name);
 }
 
-void clsEquation::Var(const std::string& name, double value) {
+void clsEquation::setVariable(const std::string& name, double value) {
     changed_ = true;
-    if (Variable* v = findVariable(name)) {
-        v->value = value;
-        return;
+    Variable* v = findVariable(name);
+    if (!v) {
+        variables_.push_back(Variable{eqn::lowerCase(name), value});
+        variablesReshaped();
+        return;  // bound (and its register written) at the next evaluation
     }
-    variables_.push_back(Variable{eqn::lowerCase(name), value});
+    v->value = value;
+    double* reg = nullptr;
+    if (compiled_ && compiled_->bound && compiled_->boundLayout == variablesLayout_) {
+        const std::size_t index = static_cast<std::size_t>(v - variables_.data());
+        for (const auto& b : compiled_->bindings) {
+            if (b.variable == index) {
+                reg = &compiled_->program.registers[b.reg];
+                *reg = value;
+            }
+        }
+    }
+    if (name.size() == 1 && name[0] != 0) {
+        quickName_ = name[0];
+        quickValue_ = &v->value;
+        quickRegister_ = reg ? reg : &quickSink_;
+    }
+}
+
+// Names were added or removed: value addresses and bindings are stale.
+void clsEquation::variablesReshaped() {
     ++variablesLayout_;
+    quickName_ = 0;
+    ready_ = false;
 }
 
 double clsEquation::Var(const std::string& name) const {
@@ -97,9 +137,9 @@ double clsEquation::Var(const std::string& name) const {
 void clsEquation::VarRemove(const std::string& name) {
     changed_ = true;
     for (auto it = variables_.begin(); it != variables_.end(); ++it) {
-        if (eqn::sameNameIgnoringCase(it->name, name)) {
+        if (eqn::equalsLowered(it->name, name)) {
             variables_.erase(it);
-            ++variablesLayout_;
+            variablesReshaped();
             return;
         }
     }
@@ -108,7 +148,7 @@ void clsEquation::VarRemove(const std::string& name) {
 void clsEquation::VarClear() {
     changed_ = true;
     variables_.clear();
-    ++variablesLayout_;
+    variablesReshaped();
 }
 
 void clsEquation::Graus(bool value) {
@@ -120,7 +160,7 @@ void clsEquation::Graus(bool value) {
 
 bool clsEquation::Graus() const { return graus_; }
 
-void clsEquation::Solve() {
+void clsEquation::prepareAndEvaluate() {
     if (!tokenized_) {
         compiled_.reset();
         auto fresh = std::make_unique<Compiled>();
@@ -129,54 +169,69 @@ void clsEquation::Solve() {
         compiled_ = std::move(fresh);
         tokenized_ = true;
     }
-    domainError_ = false;
-    lastResult_ = 1000.0;
-    if (!compiled_) eqn::fail(eqn::kInvalidExpression);  // no token list yet
-
+    if (!compiled_) {  // no token list yet
+        domainError_ = false;
+        lastResult_ = 1000.0;
+        eqn::fail(eqn::kInvalidExpression);
+    }
     Compiled& c = *compiled_;
-    eqn::Program& prog = c.program;
     if (!c.bound || c.boundLayout != variablesLayout_) {
-        c.varSlots.clear();
+        c.bindings.clear();
         c.allFound = true;
-        for (const std::string& name : prog.varNames) {
-            std::int32_t slot = -1;
+        eqn::Program& prog = c.program;
+        for (std::size_t k = 0; k < prog.varNames.size(); ++k) {
+            std::size_t found = variables_.size();
             for (std::size_t i = 0; i < variables_.size(); ++i)
-                if (variables_[i].name == name) slot = static_cast<std::int32_t>(i);
-            c.allFound = c.allFound && slot >= 0;
-            c.varSlots.push_back(slot);
+                if (variables_[i].name == prog.varNames[k]) found = i;
+            if (found == variables_.size()) {
+                c.allFound = false;
+            } else {
+                c.bindings.push_back({prog.varRegisters[k], found});
+                prog.registers[prog.varRegisters[k]] = variables_[found].value;
+            }
         }
         c.bound = true;
         c.boundLayout = variablesLayout_;
+        quickName_ = 0;  // the next quick set learns its register
     }
-
-    double value = 0.0;
-    eqn::Outcome outcome = eqn::Outcome::HandBack;
-    if (c.allFound) {
-        for (std::size_t i = 0; i < c.varSlots.size(); ++i)
-            prog.registers[prog.varRegisters[i]] = variables_[c.varSlots[i]].value;
-        outcome = prog.run(value);
+    ready_ = c.allFound;
+    program_ = &c.program;
+    arithmeticCode_ = c.program.plainArithmetic ? c.program.code.data() : nullptr;
+    registers_ = c.program.registers.data();
+    if (ready_) {
+        Solve();
+        return;
     }
-    if (outcome == eqn::Outcome::HandBack) {
-        struct Store final : eqn::VariableSource {
-            const clsEquation& eq;
-            explicit Store(const clsEquation& e) : eq(e) {}
-            const double* find(const std::string& lowerName) const override {
-                const Variable* v = eq.findVariable(lowerName);
-                return v ? &v->value : nullptr;
-            }
-        } store(*this);
-        outcome = eqn::evaluateDirect(c.tokens, store, value);
-    }
-    if (outcome == eqn::Outcome::Domain) {
-        domainError_ = true;
-    } else {
-        lastResult_ = value;
-    }
+    domainError_ = false;
+    lastResult_ = 1000.0;
+    finishUnusual(eqn::Outcome::HandBack);
     changed_ = false;
 }
 
-double clsEquation::Solution() {
-    if (changed_) Solve();
-    if (domainError_) return 1000.0;
-    return lastResult_;
+// The compiled program stopped at a domain violation, or handed the evaluation
+// back to the direct walk (a tiny divisor).
+void clsEquation::finishUnusual(eqn::Outcome outcome) {
+    if (outcome == eqn::Outcome::HandBack) outcome = evaluateDirectly();
+    if (outcome == eqn::Outcome::Domain) {
+        domainError_ = true;
+        lastResult_ = 1000.0;
+    }
+}
+
+// The walk computed on values: for the evaluations the compiled program hands
+// back (a tiny divisor) and for texts whose variables are not all stored.
+eqn::Outcome clsEquation::evaluateDirectly() {
+    struct Store final : eqn::VariableSource {
+        const clsEquation& eq;
+        explicit Store(const clsEquation& e) : eq(e) {}
+        const double* find(const std::string& lowerName) const override {
+            const Variable* v = eq.findVariable(lowerName);
+            return v ? &v->value : nullptr;
+        }
+    } store(*this);
+    lastResult_ = 1000.0;
+    double value = 0.0;
+    const eqn::Outcome outcome = eqn::evaluateDirect(compiled_->tokens, store, value);
+    if (outcome == eqn::Outcome::Value) lastResult_ = value;
+    return outcome;
 }

@@ -32,6 +32,11 @@ public:
 
 namespace eqn {
 struct Compiled;
+struct Program;
+struct Instruction;
+enum class Outcome : int;
+Outcome run(Program& program, double& value);
+Outcome runArithmetic(const Instruction* code, double* registers, double& value);
 }
 
 class clsEquation {
@@ -47,7 +52,16 @@ public:
     std::string Equation() const;
 
     // Variable names are matched without regard to letter case.
-    void Var(const std::string& name, double value);
+    void Var(const std::string& name, double value) {
+        // The pages set the same one-letter variable before every evaluation.
+        if (name.size() == 1 && name[0] == quickName_) {
+            *quickValue_ = value;
+            *quickRegister_ = value;
+            changed_ = true;
+            return;
+        }
+        setVariable(name, value);
+    }
     double Var(const std::string& name) const;  // 0 when not stored
     void VarRemove(const std::string& name);
     void VarClear();
@@ -56,8 +70,23 @@ public:
     void Graus(bool value);
     bool Graus() const;
 
-    void Solve();
-    double Solution();
+    void Solve() {
+        if (ready_) [[likely]] {
+            domainError_ = false;
+            lastResult_ = 1000.0;
+            const eqn::Outcome outcome =
+                arithmeticCode_ ? eqn::runArithmetic(arithmeticCode_, registers_, lastResult_)
+                                : eqn::run(*program_, lastResult_);
+            if (outcome != eqn::Outcome{}) finishUnusual(outcome);  // not a plain value
+            changed_ = false;
+        } else {
+            prepareAndEvaluate();
+        }
+    }
+    double Solution() {
+        if (changed_) Solve();
+        return domainError_ ? 1000.0 : lastResult_;
+    }
 
 private:
     struct Variable {
@@ -67,6 +96,11 @@ private:
 
     Variable* findVariable(const std::string& name);
     const Variable* findVariable(const std::string& name) const;
+    void setVariable(const std::string& name, double value);
+    void variablesReshaped();
+    void prepareAndEvaluate();
+    void finishUnusual(eqn::Outcome outcome);
+    eqn::Outcome evaluateDirectly();
 
     std::string text_;
     std::vector<Variable> variables_;
@@ -75,6 +109,16 @@ private:
     bool changed_ = false;
     bool tokenized_ = true;
     bool domainError_ = false;
+    bool ready_ = false;  // tokenized, compiled and every variable of the text bound
+    eqn::Program* program_ = nullptr;  // the compiled program, when ready_
+    const eqn::Instruction* arithmeticCode_ = nullptr;  // its code, when plain arithmetic
+    double* registers_ = nullptr;
     double lastResult_ = 0.0;
+    // The one-letter name last set, as written, with its stored value and the
+    // compiled program's register for it (a sink when the text does not use it).
+    char quickName_ = 0;
+    double* quickValue_ = nullptr;
+    double* quickRegister_ = nullptr;
+    double quickSink_ = 0.0;
     std::unique_ptr<eqn::Compiled> compiled_;
 };

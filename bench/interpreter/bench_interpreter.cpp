@@ -1,0 +1,69 @@
+// Time per evaluation on the pages' calling sequence (set x, Solve, Solution,
+// the text tokenized once), beside muparser's bytecode and compiled C++.
+#include "Cases.h"
+#include "clsEquation.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void evaluate(benchmark::State& state, EngineKind kind) {
+    const BenchCase& c = benchCases()[static_cast<std::size_t>(state.range(0))];
+    auto engine = makeEngine(kind, c);
+    long i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine->eval(sweepX(i)));
+        ++i;
+    }
+    state.SetLabel(c.typed);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void Ours(benchmark::State& s) { evaluate(s, EngineKind::Ours); }
+void OursSettingText(benchmark::State& s) { evaluate(s, EngineKind::OursSettingText); }
+void MuParser(benchmark::State& s) { evaluate(s, EngineKind::MuParser); }
+void Native(benchmark::State& s) { evaluate(s, EngineKind::Native); }
+
+void cases(benchmark::internal::Benchmark* b) {
+    for (std::size_t i = 0; i < benchCases().size(); ++i) b->Arg(static_cast<long>(i));
+}
+
+BENCHMARK(Ours)->Apply(cases);
+BENCHMARK(OursSettingText)->Apply(cases);
+BENCHMARK(MuParser)->Apply(cases);
+BENCHMARK(Native)->Apply(cases);
+
+// Tokenizing and evaluating grow near-linearly with nesting depth.
+void NestedDepth(benchmark::State& state) {
+    const auto depth = static_cast<std::size_t>(state.range(0));
+    const std::string text = std::string(depth, '(') + "x+1" + std::string(depth, ')');
+    for (auto _ : state) {
+        clsEquation eq;
+        eq.Equation(text);
+        eq.Var("x", 1);
+        eq.Solve();
+        benchmark::DoNotOptimize(eq.Solution());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(NestedDepth)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
+void NestedFunctions(benchmark::State& state) {
+    const auto depth = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += "abs(";
+    text += "x" + std::string(depth, ')');
+    for (auto _ : state) {
+        clsEquation eq;
+        eq.Equation(text);
+        eq.Var("x", 1);
+        eq.Solve();
+        benchmark::DoNotOptimize(eq.Solution());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(NestedFunctions)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();
