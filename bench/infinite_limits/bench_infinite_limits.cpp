@@ -74,7 +74,8 @@ BENCHMARK(BM_DesenharInitial)->Unit(benchmark::kMillisecond);
 void BM_Verticais(benchmark::State& state) {
     Page page;
     page.get<QToolButton>("DesenharGráfico")->click();
-    page.get<QScrollBar>("HScroll1")->setValue(int(state.range(0)));
+    QScrollBar* speed = page.get<QScrollBar>("HScroll1");
+    speed->setValue(speed->maximum() - int(state.range(0)));
     QRadioButton* verticais = page.get<QRadioButton>("Verticais");
     for (auto _ : state) verticais->click();
     state.counters["pause_ms"] = double(state.range(0));

@@ -292,13 +292,12 @@ void Form10::buildControls() {
     Velocidade->setToolTip(QStringLiteral(
         "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade "
         "dos movimentos."));
-    // Min 10 at the left end (slowest), Max 0 at the right end; the value is
-    // the pause of each animation frame in milliseconds.
+    // Faster to the right: the pause of an animation frame is 10 - value
+    // milliseconds, 10 at the left end, 0 at the right end, 5 at start (the
+    // bar's arrows and keys then move the thumb the way they point).
     HScroll1 = new QScrollBar(Qt::Horizontal, Velocidade);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(0, 10);
-    HScroll1->setInvertedAppearance(true);
-    HScroll1->setInvertedControls(false);
     HScroll1->setSingleStep(1);
     HScroll1->setPageStep(1);
     HScroll1->setValue(5);

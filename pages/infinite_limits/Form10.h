@@ -113,6 +113,7 @@ private:
     // The pause of a frame: sleep for the speed bar, then pump events once.
     // False once the page is closed or the program is ending.
     bool PausaPasso();
+    int pauseMilliseconds() const;  // from the speed bar: 10 at its left end, 0 at its right
     void prepareAnimation(Balls balls);
     void finishAnimation();
     void drawAsymptote(double x1, double y1, double x2, double y2);

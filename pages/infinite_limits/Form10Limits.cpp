@@ -20,8 +20,10 @@ using infinite::Outcome;
 
 // ---- Animation frames -----------------------------------------------------
 
+int Form10::pauseMilliseconds() const { return HScroll1->maximum() - HScroll1->value(); }
+
 bool Form10::PausaPasso() {
-    platform().sleep(HScroll1->value());
+    platform().sleep(pauseMilliseconds());
     if (!pumpEvents()) return false;
     // Holding the speed bar's thumb holds the animation.
     while (HScroll1->isSliderDown()) {

@@ -8,6 +8,7 @@
 #include "graph/Surface.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 void Form10::DesenharGráfico_Click() {
@@ -30,11 +31,9 @@ void Form10::DesenharGráfico_Click() {
     Picture2->show();
     Picture2->raise();
     Picture1->hide();
-    Picture1->setMousePointer(11);
-    Picture2->setMousePointer(11);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // the hourglass over the whole page
     auto restore = [this] {
-        Picture1->setMousePointer(0);
-        Picture2->setMousePointer(0);
+        QGuiApplication::restoreOverrideCursor();
         Picture1->show();
         Picture1->raise();
         Picture2->hide();

@@ -465,6 +465,41 @@ private slots:
         QVERIFY(label("Label13")->text().isEmpty());
     }
 
+    void speedBarSetsThePause() {
+        draw(QStringLiteral("x"));
+        QScrollBar* speed = get<QScrollBar>("HScroll1");
+        speed->setValue(speed->maximum());  // right end: no pause
+        choose("MaisInfinito");
+        QVERIFY(platform->pumps > 2000);
+        QCOMPARE(platform->sleptMilliseconds, 0L);
+        platform->pumps = 0;
+        speed->setValue(speed->minimum());  // left end: 10 ms a frame
+        choose("MaisInfinito");
+        QCOMPARE(platform->sleptMilliseconds, 10 * platform->pumps);
+    }
+
+    void holdingTheSpeedBarHoldsTheAnimation() {
+        draw(QStringLiteral("x"));
+        QScrollBar* speed = get<QScrollBar>("HScroll1");
+        QString heldAt;
+        long released = -1;
+        platform->onPump = [&] {
+            if (platform->pumps == 10) {
+                speed->setSliderDown(true);
+                heldAt = label("Label15")->text();
+            } else if (platform->pumps == 20) {
+                QCOMPARE(label("Label15")->text(), heldAt);  // no step while held
+                speed->setSliderDown(false);
+                released = platform->pumps;
+            }
+        };
+        choose("MaisInfinito");
+        QCOMPARE(released, 20L);
+        QCOMPARE(label("Label15")->text(), kPlusInfinity);
+        // Ten waits of 50 ms while held, besides the frames' own pauses.
+        QCOMPARE(platform->sleptMilliseconds, 5 * (platform->pumps - 10) + 10 * 50);
+    }
+
     // ---- Limits at infinity ---------------------------------------------------
 
     void limitsAtInfinity_data() {
