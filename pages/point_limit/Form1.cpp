@@ -66,6 +66,11 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& title, QR
     g->setGeometry(geometry);
     g->setFont(standInFont(family, 8.25, true));
     setTextColour(g, kBlue);
+    // The red rectangles drawn beneath frame the groups; the groups draw no
+    // border of their own, only their blue caption at the top left.
+    g->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: none; margin-top: 14px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 2px; color: #0000ff; }"));
     return g;
 }
 
