@@ -189,7 +189,12 @@ bool callFunction(FuncId f, double x, double y, double& result) {
     case FuncId::Cotgh:
         if (!(x != 0.0)) return violation(7);
         return done(result, div(add(ex(x), ex(-x)), sub(ex(x), ex(-x))), 39);
-    case FuncId::Arcsenh: result = lnp(add(root(add(mul(x, x), 1.0)), x)); return true;
+    case FuncId::Arcsenh:
+        // ln(sqrt(x² + 1) + x); for negative x as −ln(sqrt(x² + 1) − x), the same
+        // value without the cancellation that made large negative x fail.
+        if (x < 0.0) result = -lnp(sub(root(add(mul(x, x), 1.0)), x));
+        else result = lnp(add(root(add(mul(x, x), 1.0)), x));
+        return true;
     case FuncId::Arccosh: {
         const double t = sub(mul(x, x), 1.0);
         if (!(t >= 0.0)) return false;  // status unchanged

@@ -40,6 +40,9 @@ Outcome runArithmetic(const Instruction* ip, double* const reg, double& value) {
     // once, at the end, and the direct walk repeats the evaluation to raise it at
     // its own step with its own number.
     double sum = 0.0;
+    // A hand-back repeats the evaluation from the start, so the status is put
+    // back as it was: a failure found late must not leave a later step's status.
+    const std::int16_t statusBefore = ÚltimoCódigoFunção;
 #define NEXT goto* dispatch[static_cast<int>((++ip)->op)]
 #define KEEP(expr)            \
     {                         \
@@ -76,14 +79,18 @@ abs:
 div: {
     const double b = reg[ip->b];
     ÚltimoCódigoFunção = (b == 0.0) ? 18 : 66;
-    if (tiny(b)) [[unlikely]]
+    if (tiny(b)) [[unlikely]] {
+        ÚltimoCódigoFunção = statusBefore;
         return Outcome::HandBack;
+    }
     KEEP(reg[ip->a] / b);
     NEXT;
 }
 end:
-    if (!(std::fabs(sum) <= DBL_MAX)) [[unlikely]]
+    if (!(std::fabs(sum) <= DBL_MAX)) [[unlikely]] {
+        ÚltimoCódigoFunção = statusBefore;
         return Outcome::HandBack;
+    }
     value = reg[ip->a];
     return Outcome::Value;
 other:

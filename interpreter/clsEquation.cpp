@@ -67,8 +67,30 @@ using eqn::Compiled;
 
 clsEquation::clsEquation() = default;
 clsEquation::~clsEquation() = default;
-clsEquation::clsEquation(clsEquation&&) noexcept = default;
-clsEquation& clsEquation::operator=(clsEquation&&) noexcept = default;
+clsEquation::clsEquation(clsEquation&& other) noexcept { *this = std::move(other); }
+
+clsEquation& clsEquation::operator=(clsEquation&& other) noexcept {
+    text_ = std::move(other.text_);
+    variables_ = std::move(other.variables_);  // the buffer, and so value addresses, move along
+    variablesLayout_ = other.variablesLayout_;
+    graus_ = other.graus_;
+    changed_ = other.changed_;
+    tokenized_ = other.tokenized_;
+    domainError_ = other.domainError_;
+    ready_ = other.ready_;
+    program_ = other.program_;
+    arithmeticCode_ = other.arithmeticCode_;
+    registers_ = other.registers_;
+    lastResult_ = other.lastResult_;
+    compiled_ = std::move(other.compiled_);
+    quickName_ = 0;  // relearnt at the next set (its register may be the other's sink)
+    other.ready_ = false;
+    other.quickName_ = 0;
+    other.program_ = nullptr;
+    other.arithmeticCode_ = nullptr;
+    other.tokenized_ = false;
+    return *this;
+}
 
 void clsEquation::Equation(const std::string& text) {
     // Setting the same text again keeps the tokens: tokenizing is a pure function

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         FN(Sech, "sech(x)", 1, 1 / std::cosh(1.0), T, -1),
         FN(Arcsenh, "arcsenh(x)", 1, std::asinh(1.0), T, -1),
         FN(ArcsinhSynonym, "arcsinh(x)", -2, std::asinh(-2.0), T, -1),
+        FN(ArcsenhLargeNegative, "arcsenh(x)", -1e8, std::asinh(-1e8), 1e-9, -1),
+        FN(ArcsenhOddForModerateX, "arcsenh(x)+arcsenh(-x)", 1e6, 0, 1e-9, -1),
         FN(MaxOneArgument, "max(3)", 0, 3, 0, -1),
         FN(Min, "min(2,5)", 0, 2, 0, -1),
         FN(Max, "max(2,5)", 0, 5, 0, -1),
@@ -155,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         LibraryFailure{"ExpOverflow", "exp(710)", 6},
         LibraryFailure{"CosecAtZero", "cosec(0)", 11},
         LibraryFailure{"CotgAtZero", "cotg(0)", 11},
-        LibraryFailure{"ArcsenhOfHugeNegative", "arcsenh(-10^10)", 5}),
+        LibraryFailure{"ArcsenhBeyondSquareRange", "arcsenh(-10^200)", 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Random, RndFunctionIsInRangeAndIgnoresArgument) {

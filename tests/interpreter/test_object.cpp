@@ -180,6 +180,18 @@ TEST(ExpressionObject, ObjectsCanBeMoved) {
     clsEquation a;
     a.Equation("x+1");
     a.Var("x", 2);
+    a.Solve();
+    a.Var("y", 1);  // not in the text: its quick value goes nowhere
+    a.Var("x", 4);
     clsEquation b = std::move(a);
-    EXPECT_EQ(b.Solution(), 3);
+    EXPECT_EQ(b.Solution(), 5);
+    b.Var("x", 7);
+    b.Solve();
+    EXPECT_EQ(b.Solution(), 8);
+    clsEquation c;
+    c = std::move(b);
+    c.Var("y", 3);
+    c.Var("x", 1);
+    EXPECT_EQ(c.Solution(), 2);
+    EXPECT_EQ(c.Var("Y"), 3);
 }
