@@ -45,6 +45,10 @@ void Form10::DesenharGráfico_Click() {
     const double xMin = frame_.XMin, xMax = frame_.XMax;
     const double yMin = frame_.YMin, yMax = frame_.YMax;
     const QRgb colour = corGráfico_;
+    // Neighbouring samples mostly fall in the same pixel; setting it again
+    // would change nothing, so only a new pixel is set.
+    const ScaleMapping& mapping = Picture1->mapping();
+    int lastColumn = ScaleMapping::kFar, lastRow = ScaleMapping::kFar;
     QElapsedTimer sinceFlush;
     sinceFlush.start();
     try {
@@ -56,8 +60,13 @@ void Form10::DesenharGráfico_Click() {
             equation.Solve();
             const double y = equation.Solution();
             if (yMin < y && y < yMax) {
-                Picture1->PSet(float(x), float(y), colour);
-                Picture2->PSet(float(x), float(y), colour);
+                const int column = mapping.pixelColumn(float(x)), row = mapping.pixelRow(float(y));
+                if (column != lastColumn || row != lastRow) {
+                    Picture1->PSet(float(x), float(y), colour);
+                    Picture2->PSet(float(x), float(y), colour);
+                    lastColumn = column;
+                    lastRow = row;
+                }
             }
             if ((++count & 1023) == 0 && sinceFlush.elapsed() >= 30) {
                 Picture2->flushToScreen();

@@ -4,6 +4,7 @@
 
 // moc cannot read accented identifiers: it is kept out of the page's headers.
 #ifndef Q_MOC_RUN
+#include "clsEquation.h"
 #include "graph/Fonts.h"
 #include "graph/Overlay.h"
 #include "graph/Palette.h"
@@ -213,6 +214,24 @@ private slots:
         QCOMPARE(pixelAt(3, -5), kWhite);
         QVERIFY(picture1()->isVisible());
         QVERIFY(!get<Surface>("Picture2")->isVisible());
+    }
+
+    void everySampleInTheWindowIsSet() {
+        // The window before drawing, with every sample's pixel set by hand.
+        QImage expected = picture1()->Image();
+        const ScaleMapping& m = picture1()->mapping();
+        clsEquation f;
+        f.Equation("2x^2/(x^2-9)");
+        for (double x = -12; x <= 12; x += 0.0005) {
+            f.Var("x", x);
+            f.Solve();
+            const double y = f.Solution();
+            if (-12 < y && y < 12) expected.setPixel(m.pixelColumn(float(x)), m.pixelRow(float(y)), kBlue);
+        }
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        QCOMPARE(picture1()->Image(), expected);
+        // The live surface showed the same points as they were computed.
+        QCOMPARE(pixel(get<Surface>("Picture2")->screenImage(), 6, 2 * 36.0 / 27), kBlue);
     }
 
     void graphsAccumulate() {
