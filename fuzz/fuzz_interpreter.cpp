@@ -62,9 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The reference: tokenize and walk directly on values.
     std::string lower = eq.Equation();
     Seen want;
+    bool random = false;
     ÚltimoCódigoFunção = 0;
     try {
         const eqn::TokenList list = eqn::tokenize(lower);
+        random = eqn::drawsRandomNumbers(list);
         Plain vars;
         vars.x = x;
         double v = 0;
@@ -77,7 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     want.status = ÚltimoCódigoFunção;
     if (got.kind == 0 && want.kind == 1 && got.value == 1000.0) got.kind = 1;
     // Random draws differ between the two evaluations: compare what they did, not values.
-    const bool random = lower.find("rnd") != std::string::npos || lower.find("rand") != std::string::npos;
     if (random && got.kind == 0 && want.kind == 0) got.value = want.value;
     if (!same(got, want)) std::abort();
 

@@ -4,6 +4,28 @@
 
 #include <cfloat>
 
+// With GCC and Clang each operation jumps straight to the next one's code
+// (threaded dispatch through a table of label addresses): one indirect jump per
+// operation, each predicted on its own. Other compilers get a switch in a loop.
+#if defined(__GNUC__) || defined(__clang__)
+#define THREADED_DISPATCH 1
+#define OPERATION(label, op) label:
+#define START goto* dispatch[static_cast<int>(ip->op)];
+#define NEXT goto* dispatch[static_cast<int>((++ip)->op)]
+#define OTHER other:
+#define DISPATCH_END
+#else
+#define OPERATION(label, op) case Op::op:
+#define START     \
+    for (;; ++ip) { \
+        switch (ip->op) {
+#define NEXT continue
+#define OTHER default:
+#define DISPATCH_END \
+    }                \
+    }
+#endif
+
 namespace eqn {
 
 namespace {
@@ -14,178 +36,173 @@ inline double finite(double v) {
     return v;
 }
 inline bool tiny(double divisor) { return !(std::fabs(divisor) > kTinyDivisor); }
-}  // namespace
-
-// Each operation jumps straight to the next one's code (threaded dispatch):
-// one indirect jump per operation, each predicted on its own.
-//
-// Programs of plain arithmetic (most page functions: polynomials, quotients,
-// abs) run in a leaf routine that calls nothing but the cold failure path, so
-// it needs no stack frame; the others run in the general routine.
-namespace {
 
 Outcome runGeneral(Program& program, double& value);
-
 }  // namespace
 
+// Programs of plain arithmetic (most page functions: polynomials, quotients,
+// abs) run in a leaf routine that calls nothing, so it needs no stack frame;
+// the others run in the general routine.
 Outcome runArithmetic(const Instruction* ip, double* const reg, double& value) {
+#ifdef THREADED_DISPATCH
     static const void* const dispatch[] = {
         &&add, &&sub, &&mul, &&sqr, &&cube, &&other, &&other, &&neg, &&abs, &&other, &&other,
         &&div, &&other, &&other,
         &&other, &&other, &&other, &&other, &&other, &&other, &&end,
     };
     static_assert(sizeof(dispatch) / sizeof(dispatch[0]) == static_cast<int>(Op::End) + 1);
+#endif
     // Every result is added into `sum`: it stays finite only when every result
-    // was finite (or a sum of huge ones overflowed). Then a failure is found
+    // was finite (or a sum of huge ones overflowed). A failure is then noticed
     // once, at the end, and the direct walk repeats the evaluation to raise it at
-    // its own step with its own number.
+    // its own step with its own number. The status is put back as it was first,
+    // so that a later step's status does not outlive an earlier failure.
     double sum = 0.0;
-    // A hand-back repeats the evaluation from the start, so the status is put
-    // back as it was: a failure found late must not leave a later step's status.
     const std::int16_t statusBefore = ÚltimoCódigoFunção;
-#define NEXT goto* dispatch[static_cast<int>((++ip)->op)]
-#define KEEP(expr)            \
-    {                         \
+#define KEEP(expr)             \
+    {                          \
         const double r = expr; \
-        reg[ip->dst] = r;     \
-        sum += r;             \
+        reg[ip->dst] = r;      \
+        sum += r;              \
     }
-    goto* dispatch[static_cast<int>(ip->op)];
-add:
-    KEEP(reg[ip->a] + reg[ip->b]);
-    NEXT;
-sub:
-    KEEP(reg[ip->a] - reg[ip->b]);
-    NEXT;
-mul:
-    KEEP(reg[ip->a] * reg[ip->b]);
-    NEXT;
-sqr: {
-    const double a = reg[ip->a];
-    KEEP(a * a);
-    NEXT;
-}
-cube: {
-    const double a = reg[ip->a];
-    KEEP(a * (a * a));
-    NEXT;
-}
-neg:
-    reg[ip->dst] = -reg[ip->a];
-    NEXT;
-abs:
-    reg[ip->dst] = std::fabs(reg[ip->a]);
-    NEXT;
-div: {
-    const double b = reg[ip->b];
-    ÚltimoCódigoFunção = (b == 0.0) ? 18 : 66;
-    if (tiny(b)) [[unlikely]] {
-        ÚltimoCódigoFunção = statusBefore;
-        return Outcome::HandBack;
+    START
+    OPERATION(add, Add)
+        KEEP(reg[ip->a] + reg[ip->b]);
+        NEXT;
+    OPERATION(sub, Sub)
+        KEEP(reg[ip->a] - reg[ip->b]);
+        NEXT;
+    OPERATION(mul, Mul)
+        KEEP(reg[ip->a] * reg[ip->b]);
+        NEXT;
+    OPERATION(sqr, Sqr) {
+        const double a = reg[ip->a];
+        KEEP(a * a);
+        NEXT;
     }
-    KEEP(reg[ip->a] / b);
-    NEXT;
-}
-end:
-    if (!(std::fabs(sum) <= DBL_MAX)) [[unlikely]] {
-        ÚltimoCódigoFunção = statusBefore;
-        return Outcome::HandBack;
+    OPERATION(cube, Cube) {
+        const double a = reg[ip->a];
+        KEEP(a * (a * a));  // as integerPower(a, 3) associates
+        NEXT;
     }
-    value = reg[ip->a];
-    return Outcome::Value;
-other:
-    __builtin_unreachable();  // such programs take the general routine
+    OPERATION(neg, Neg)
+        reg[ip->dst] = -reg[ip->a];
+        NEXT;
+    OPERATION(abs, Abs)
+        reg[ip->dst] = std::fabs(reg[ip->a]);
+        NEXT;
+    OPERATION(div, Div) {
+        const double b = reg[ip->b];
+        ÚltimoCódigoFunção = (b == 0.0) ? 18 : 66;
+        if (tiny(b)) [[unlikely]] {
+            ÚltimoCódigoFunção = statusBefore;
+            return Outcome::HandBack;
+        }
+        KEEP(reg[ip->a] / b);
+        NEXT;
+    }
+    OPERATION(end, End)
+        if (!(std::fabs(sum) <= DBL_MAX)) [[unlikely]] {
+            ÚltimoCódigoFunção = statusBefore;
+            return Outcome::HandBack;
+        }
+        value = reg[ip->a];
+        return Outcome::Value;
+    OTHER
+        return Outcome::HandBack;  // not reached: such programs take the general routine
+    DISPATCH_END
 #undef KEEP
-#undef NEXT
 }
 
 namespace {
 
 Outcome runGeneral(Program& program, double& value) {
+#ifdef THREADED_DISPATCH
     static const void* const dispatch[] = {
         &&add, &&sub, &&mul, &&sqr, &&cube, &&powInt, &&pow, &&neg, &&abs, &&sin, &&cos,
         &&div, &&idiv, &&mod,
         &&divGuard, &&intGuard, &&func, &&rnd, &&fail, &&stop, &&end,
     };
     static_assert(sizeof(dispatch) / sizeof(dispatch[0]) == static_cast<int>(Op::End) + 1);
+#endif
     double* const reg = program.registers.data();
     const Instruction* ip = program.code.data();
-#define NEXT goto* dispatch[static_cast<int>((++ip)->op)]
-    goto* dispatch[static_cast<int>(ip->op)];
-add:
-    reg[ip->dst] = finite(reg[ip->a] + reg[ip->b]);
-    NEXT;
-sub:
-    reg[ip->dst] = finite(reg[ip->a] - reg[ip->b]);
-    NEXT;
-mul:
-    reg[ip->dst] = finite(reg[ip->a] * reg[ip->b]);
-    NEXT;
-sqr: {
-    const double a = reg[ip->a];
-    reg[ip->dst] = finite(a * a);
-    NEXT;
-}
-cube: {
-    const double a = reg[ip->a];
-    reg[ip->dst] = finite(a * (a * a));  // as integerPower(a, 3) associates
-    NEXT;
-}
-powInt:
-    reg[ip->dst] = integerPower(reg[ip->a], ip->b);
-    NEXT;
-pow:
-    reg[ip->dst] = checkedPow(reg[ip->a], reg[ip->b]);
-    NEXT;
-abs:
-    reg[ip->dst] = std::fabs(reg[ip->a]);
-    NEXT;
-sin:
-    reg[ip->dst] = std::sin(reg[ip->a]);
-    NEXT;
-cos:
-    reg[ip->dst] = std::cos(reg[ip->a]);
-    NEXT;
-neg:
-    reg[ip->dst] = -reg[ip->a];
-    NEXT;
-div: {
-    const double b = reg[ip->b];
-    ÚltimoCódigoFunção = (b == 0.0) ? 18 : 66;
-    if (tiny(b)) [[unlikely]]
-        return Outcome::HandBack;
-    reg[ip->dst] = finite(reg[ip->a] / b);
-    NEXT;
-}
-idiv:
-    if (tiny(reg[ip->b])) return Outcome::HandBack;
-    reg[ip->dst] = integerDivide(reg[ip->a], reg[ip->b]);
-    NEXT;
-mod:
-    if (tiny(reg[ip->b])) return Outcome::HandBack;
-    reg[ip->dst] = integerRemainder(reg[ip->a], reg[ip->b]);
-    NEXT;
-divGuard:
-    ÚltimoCódigoFunção = (reg[ip->b] == 0.0) ? 18 : 66;
-    if (tiny(reg[ip->b])) return Outcome::HandBack;
-    NEXT;
-intGuard:
-    if (tiny(reg[ip->b])) return Outcome::HandBack;
-    NEXT;
-func:
-    if (!callFunction(ip->func, reg[ip->a], reg[ip->b], reg[ip->dst])) return Outcome::Domain;
-    NEXT;
-rnd:
-    reg[ip->dst] = nextRandom();
-    NEXT;
-fail:
-    throw program.errors[ip->a];
-stop:
-    return Outcome::Domain;
-end:
-    value = reg[ip->a];
-    return Outcome::Value;
-#undef NEXT
+    START
+    OPERATION(add, Add)
+        reg[ip->dst] = finite(reg[ip->a] + reg[ip->b]);
+        NEXT;
+    OPERATION(sub, Sub)
+        reg[ip->dst] = finite(reg[ip->a] - reg[ip->b]);
+        NEXT;
+    OPERATION(mul, Mul)
+        reg[ip->dst] = finite(reg[ip->a] * reg[ip->b]);
+        NEXT;
+    OPERATION(sqr, Sqr) {
+        const double a = reg[ip->a];
+        reg[ip->dst] = finite(a * a);
+        NEXT;
+    }
+    OPERATION(cube, Cube) {
+        const double a = reg[ip->a];
+        reg[ip->dst] = finite(a * (a * a));
+        NEXT;
+    }
+    OPERATION(powInt, PowInt)
+        reg[ip->dst] = integerPower(reg[ip->a], ip->b);
+        NEXT;
+    OPERATION(pow, Pow)
+        reg[ip->dst] = checkedPow(reg[ip->a], reg[ip->b]);
+        NEXT;
+    OPERATION(abs, Abs)
+        reg[ip->dst] = std::fabs(reg[ip->a]);
+        NEXT;
+    OPERATION(sin, Sin)
+        reg[ip->dst] = std::sin(reg[ip->a]);
+        NEXT;
+    OPERATION(cos, Cos)
+        reg[ip->dst] = std::cos(reg[ip->a]);
+        NEXT;
+    OPERATION(neg, Neg)
+        reg[ip->dst] = -reg[ip->a];
+        NEXT;
+    OPERATION(div, Div) {
+        const double b = reg[ip->b];
+        ÚltimoCódigoFunção = (b == 0.0) ? 18 : 66;
+        if (tiny(b)) [[unlikely]]
+            return Outcome::HandBack;
+        reg[ip->dst] = finite(reg[ip->a] / b);
+        NEXT;
+    }
+    OPERATION(idiv, IDiv)
+        if (tiny(reg[ip->b])) return Outcome::HandBack;
+        reg[ip->dst] = integerDivide(reg[ip->a], reg[ip->b]);
+        NEXT;
+    OPERATION(mod, Mod)
+        if (tiny(reg[ip->b])) return Outcome::HandBack;
+        reg[ip->dst] = integerRemainder(reg[ip->a], reg[ip->b]);
+        NEXT;
+    OPERATION(divGuard, DivGuard)
+        ÚltimoCódigoFunção = (reg[ip->b] == 0.0) ? 18 : 66;
+        if (tiny(reg[ip->b])) return Outcome::HandBack;
+        NEXT;
+    OPERATION(intGuard, IntGuard)
+        if (tiny(reg[ip->b])) return Outcome::HandBack;
+        NEXT;
+    OPERATION(func, Func)
+        if (!callFunction(ip->func, reg[ip->a], reg[ip->b], reg[ip->dst])) return Outcome::Domain;
+        NEXT;
+    OPERATION(rnd, Rnd)
+        reg[ip->dst] = nextRandom();
+        NEXT;
+    OPERATION(fail, Fail)
+        throw program.errors[ip->a];
+    OPERATION(stop, Stop)
+        return Outcome::Domain;
+    OPERATION(end, End)
+        value = reg[ip->a];
+        return Outcome::Value;
+    DISPATCH_END
+    return Outcome::Value;  // not reached
 }
 
 }  // namespace

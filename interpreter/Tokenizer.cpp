@@ -155,6 +155,16 @@ struct Scanner {
 
 }  // namespace
 
+bool drawsRandomNumbers(const TokenList& list) {
+    for (const Token& t : list.tokens) {
+        if (t.kind == Tok::Name && t.text == "rnd") return true;
+        if (t.kind == Tok::Func &&
+            (t.func == FuncId::Rnd || t.func == FuncId::Random || t.func == FuncId::Rand))
+            return true;
+    }
+    return false;
+}
+
 TokenList tokenize(const std::string& lowerText) {
     Scanner s;
     s.scan(lowerText);

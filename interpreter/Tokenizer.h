@@ -47,6 +47,10 @@ struct TokenList {
 // Throws EquationError 1100 when the counts of "(" and ")" differ.
 TokenList tokenize(const std::string& lowerText);
 
+// Whether evaluating these tokens may draw random numbers ("rnd", "rnd(",
+// "random(", "rand("): two evaluations of such a text need not agree.
+bool drawsRandomNumbers(const TokenList& list);
+
 // Reads a number token ("12", "3,5" with "," as decimal separator).
 NumberState readNumber(const std::string& text, double& value);
 

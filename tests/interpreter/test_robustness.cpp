@@ -166,7 +166,9 @@ Observed viaObject(const std::string& text, double x) {
 void agree(const std::string& text, double x) {
     eqn::TokenList list;
     try {
-        list = eqn::tokenize(text);
+        clsEquation lowered;  // the object's own lower-casing
+        lowered.Equation(text);
+        list = eqn::tokenize(lowered.Equation());
     } catch (const EquationError& e) {
         EXPECT_EQ(evaluate(text, x).number, e.number);
         return;
@@ -176,9 +178,7 @@ void agree(const std::string& text, double x) {
     if (got.kind == -1) got.kind = (want.kind == 1) ? 1 : 0;
     if (got.kind == 1) got.value = 0;
     // Random draws differ between two evaluations: compare what they did, not values.
-    std::string lower = text;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool random = lower.find("rnd") != std::string::npos || lower.find("rand") != std::string::npos;
+    const bool random = eqn::drawsRandomNumbers(list);
     if (random && got.kind == 0 && want.kind == 0) got.value = want.value;
     EXPECT_EQ(got, want) << "text " << text << " at x = " << x;
 }
