@@ -78,12 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     want.status = ÚltimoCódigoFunção;
     if (got.kind == 0 && want.kind == 1 && got.value == 1000.0) got.kind = 1;
-    // Random draws differ between the two evaluations: compare what they did, not values.
-    if (random && got.kind == 0 && want.kind == 0) got.value = want.value;
-    if (!same(got, want)) std::abort();
+    // Random draws differ between the two evaluations, and so may what follows
+    // from them (a divisor that rounds to 0 or not): compare only without them.
+    if (!random && !same(got, want)) std::abort();
 
     // Setting the same text again and evaluating gives the same again.
     eq.Equation(text);
+    if (random) return 0;
     try {
         eq.Solve();
         if (got.kind == 2) std::abort();
