@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -235,34 +237,157 @@ void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
     if (left <= right && top <= bottom) markDirty(left, top, right, bottom);
 }
 
+namespace {
+
+// A text as Qt draws it in one font on one background colour, kept so that a
+// later Print of it only copies pixels.  Positions are relative to the pen
+// position on the baseline; glyphs land on whole pixels, so the picture only
+// moves with the pen.
+struct PrintedText {
+    QFont font;
+    int ascent = 0;
+    int lineHeight = 0;
+    QRect dirty;                       // what a Print marks for repainting
+    QRect box;                         // bounds of the pixels the glyphs touch
+    std::vector<QPoint> touched;       // every pixel with some coverage
+    std::vector<QRgb> drawn;           // its colour drawn on the background
+};
+
+struct PrintKey {
+    QString fontName;
+    double size;
+    bool bold;
+    int dotsX, dotsY;                  // resolution of the images drawn on
+    QString text;
+    QRgb colour, background;
+    bool operator==(const PrintKey&) const = default;
+};
+
+size_t qHash(const PrintKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.fontName, k.size, k.bold, k.dotsX, k.dotsY, k.text, k.colour, k.background);
+}
+
+// The frame prints a few dozen distinct texts; the bound only guards against
+// a caller printing ever new ones.
+constexpr qsizetype kMaxPrintedTexts = 2048;
+
+QHash<PrintKey, PrintedText>& printedTexts() {
+    static QHash<PrintKey, PrintedText> cache;
+    return cache;
+}
+
+void drawText(QImage& image, const QFont& font, QRgb colour, QPoint baselineStart, const QString& text) {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(colour));
+    painter.drawText(baselineStart, text);
+}
+
+// Draws the text once through Qt on a scratch image of the given resolution,
+// records which pixels it covers (seen on black and on white, so that faint
+// coverage is not missed) and their colour on the background.
+PrintedText renderText(const PrintKey& key, const QString& shown) {
+    PrintedText t;
+    t.font = standInFont(key.fontName, key.size, key.bold);
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(key.dotsX);
+    scratch.setDotsPerMeterY(key.dotsY);
+    const QFontMetrics metrics(t.font, &scratch);
+    t.ascent = metrics.ascent();
+    t.lineHeight = metrics.height();
+    const QRect advance(0, -t.ascent, metrics.horizontalAdvance(shown), t.lineHeight);
+    t.dirty = metrics.boundingRect(shown).united(advance).adjusted(-1, -1, 1, 1);
+    // Generous room around the layout boxes for antialiased edges.
+    const int pad = t.lineHeight + 4;
+    const QRect area = t.dirty.adjusted(-pad, -pad, pad, pad);
+    const QPoint origin = -area.topLeft();
+    auto canvas = [&](QRgb fill, QRgb pen) {
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(key.dotsX);
+        image.setDotsPerMeterY(key.dotsY);
+        image.fill(fill);
+        drawText(image, t.font, pen, origin, shown);
+        return image;
+    };
+    const QImage onBlack = canvas(0xFF000000u, 0xFFFFFFFFu);
+    const QImage onWhite = canvas(0xFFFFFFFFu, 0xFF000000u);
+    const QImage onBackground = canvas(key.background, key.colour);
+    for (int y = 0; y < area.height(); ++y) {
+        const QRgb* black = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
+        const QRgb* white = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+        const QRgb* drawn = reinterpret_cast<const QRgb*>(onBackground.constScanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            if (black[x] == 0xFF000000u && white[x] == 0xFFFFFFFFu && drawn[x] == key.background) continue;
+            const QPoint at = QPoint(x, y) + area.topLeft();
+            t.touched.push_back(at);
+            t.drawn.push_back(drawn[x]);
+            t.box = t.box.united(QRect(at, QSize(1, 1)));
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+// Texts are drawn by copying the pixels Qt drew for the same text, font and
+// colour on the background colour, where every pixel beneath is that colour;
+// elsewhere (over other drawing) Qt draws the text itself.  Either way the
+// pixels are those of Qt's own text drawing.
 void Surface::Print(std::initializer_list<PrintItem> items) {
     ensureSize();
     QString text;
     for (const PrintItem& item : items) text += item.text();
     const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
-    const QFont font = standInFont(fontName_, fontSize_, fontBold_);
-    // Metrics at the image's 96 dots per inch, as the text is drawn.
-    const QFontMetrics metrics = screen_.isNull() ? QFontMetrics(font) : QFontMetrics(font, &screen_);
+    if (screen_.isNull()) {
+        // No pixels: the line moves by the font's height at the screen's resolution.
+        const QFontMetrics metrics(standInFont(fontName_, fontSize_, fontBold_));
+        currentX_ = map_.left();
+        currentY_ = float(map_.worldY(map_.row(currentY_) + metrics.height()));
+        return;
+    }
+    auto& cache = printedTexts();
+    const PrintKey key{fontName_, fontSize_, fontBold_, screen_.dotsPerMeterX(), screen_.dotsPerMeterY(),
+                       shown, foreColor_, backColor_};
+    auto found = cache.constFind(key);
+    if (found == cache.constEnd()) {
+        if (cache.size() >= kMaxPrintedTexts) cache.clear();
+        found = cache.insert(key, renderText(key, shown));
+    }
+    const PrintedText& t = *found;
     const int col = map_.pixelColumn(currentX_), row = map_.pixelRow(currentY_);
-    const int baseline = row + metrics.ascent();
+    const QPoint pen(col, row + t.ascent);
     if (!shown.isEmpty() && clientW_ > 0 && clientH_ > 0) {
-        auto draw = [&](QImage& image) {
-            QPainter painter(&image);
-            painter.setFont(font);
-            painter.setPen(QColor(foreColor_));
-            painter.drawText(QPoint(col, baseline), shown);
+        const QRect client(0, 0, clientW_, clientH_);
+        auto print = [&](QImage& image, QRgb* bits) {
+            const QRect box = t.box.translated(pen);
+            if (!box.intersects(client)) return;
+            const bool inside = client.contains(box);
+            bool plain = true;
+            for (const QPoint& p : t.touched) {
+                const QPoint at = p + pen;
+                if (!inside && !client.contains(at)) continue;
+                if (bits[std::size_t(at.y()) * stride_ + std::size_t(at.x())] != backColor_) {
+                    plain = false;
+                    break;
+                }
+            }
+            if (!plain) {
+                drawText(image, t.font, foreColor_, pen, shown);
+                return;
+            }
+            for (std::size_t k = 0; k < t.touched.size(); ++k) {
+                const QPoint at = t.touched[k] + pen;
+                if (inside || client.contains(at)) bits[std::size_t(at.y()) * stride_ + std::size_t(at.x())] = t.drawn[k];
+            }
         };
-        draw(screen_);
-        if (autoRedraw_) draw(persistent_);
+        print(screen_, screenBits_);
+        if (autoRedraw_) print(persistent_, persistentBits_);
         cacheBits();
-        const QRect ink = metrics.boundingRect(shown).translated(col, baseline)
-                              .united(QRect(col, row, metrics.horizontalAdvance(shown), metrics.height()))
-                              .adjusted(-1, -1, 1, 1)
-                              .intersected(QRect(0, 0, clientW_, clientH_));
+        const QRect ink = t.dirty.translated(pen).intersected(client);
         if (!ink.isEmpty()) markDirty(ink.left(), ink.top(), ink.right(), ink.bottom());
     }
     currentX_ = map_.left();
-    currentY_ = float(map_.worldY(map_.row(currentY_) + metrics.height()));
+    currentY_ = float(map_.worldY(map_.row(currentY_) + t.lineHeight));
 }
 
 void Surface::setMousePointer(int pointer) {

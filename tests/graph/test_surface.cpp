@@ -5,7 +5,9 @@
 #include "graph/Palette.h"
 #include "graph/Surface.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 #include <memory>
 #include <span>
@@ -347,6 +349,74 @@ private slots:
         a->Print(typed);
         b->Print(shown);
         QCOMPARE(differingPixels(a->Image(), b->Image()), 0);
+    }
+
+    // Print copies the pixels of texts drawn before; the result must be what
+    // Qt draws for the same text at the same place, pixel for pixel: on plain
+    // backgrounds, over other drawing, clipped at the client edge, and again
+    // on the same spot.  The texts are the frame's labels.
+    void printedTextsMatchQtTextDrawing_data() {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<uint>("background");
+        QTest::addColumn<uint>("colour");
+        QTest::addColumn<QList<QPoint>>("places");  // pixel of CurrentX, CurrentY for each Print
+
+        const QList<QPoint> spread{{320, 321}, {40, 321}, {320, 321}, {612, 300}, {-6, -4}, {300, 622}};
+        const uint white = 0xFFFFFFFF, yellow = QBColor(14), teal = 0xFF2A8C83, black = QBColor(0),
+                   blue = QBColor(9);
+        QTest::newRow("number on white") << "MS Serif" << 6.0 << true << " 10 " << white << black << spread;
+        QTest::newRow("negative number on yellow") << "MS Serif" << 6.0 << true << "-12 " << yellow << black << spread;
+        QTest::newRow("number in blue on teal") << "MS Serif" << 6.0 << true << " 5 " << teal << blue << spread;
+        QTest::newRow("axis name on white") << "MS Sans Serif" << 8.25 << true << "x" << white << black << spread;
+        QTest::newRow("axis name on teal") << "MS Sans Serif" << 8.25 << true << "y" << teal << white << spread;
+        QTest::newRow("radians on white") << "symbol" << 8.0 << false << "-3p/2" << white << black << spread;
+        QTest::newRow("radians on yellow") << "Symbol" << 8.0 << false << "p/2" << yellow << blue << spread;
+        QTest::newRow("empty text") << "MS Serif" << 6.0 << true << "" << white << black << spread;
+    }
+    void printedTextsMatchQtTextDrawing() {
+        QFETCH(QString, font);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(QString, text);
+        QFETCH(uint, background);
+        QFETCH(uint, colour);
+        QFETCH(QList<QPoint>, places);
+
+        for (bool autoRedraw : {true, false}) {
+            auto s = frameSurface(background);
+            s->setScaleMode(3);
+            s->setAutoRedraw(autoRedraw);
+            // A black cross under one of the places: texts there are drawn over other pixels.
+            s->Line(0, 40, 626, 40, QColor(QBColor(0)));
+            s->Line(46, 0, 46, 626, QColor(QBColor(0)));
+            QImage expected = s->screenImage();
+            const QImage persistentBefore = s->Image();
+
+            s->setFontName(font);
+            s->setFontSize(size);
+            s->setFontBold(bold);
+            s->setForeColor(QColor(QRgb(colour)));
+            const QFont qtFont = standInFont(font, size, bold);
+            const QString shown = isSymbolFont(font) ? symbolText(text) : text;
+            const QFontMetrics metrics(qtFont, &expected);
+            for (QPoint place : places + QList<QPoint>{{40, 36}}) {
+                s->setCurrentX(float(place.x()));
+                s->setCurrentY(float(place.y()));
+                s->Print(text);
+                QCOMPARE(s->CurrentX(), 0.0f);
+                QCOMPARE(s->CurrentY(), float(place.y() + metrics.height()));
+                QPainter painter(&expected);
+                painter.setFont(qtFont);
+                painter.setPen(QColor(QRgb(colour)));
+                painter.drawText(QPoint(place.x(), place.y() + metrics.ascent()), shown);
+            }
+            QCOMPARE(differingPixels(s->screenImage(), expected), 0);
+            QCOMPARE(differingPixels(s->Image(), autoRedraw ? expected : persistentBefore), 0);
+            if (!text.isEmpty()) QVERIFY(differingPixels(expected, persistentBefore) > 20);
+        }
     }
 
     void fontSizeIsKeptBetweenCalls() {
