@@ -34,9 +34,9 @@ std::string lowerCase(const std::string& text) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(out[i]);
         out[i] = static_cast<char>(lowerAscii(c));
-        if (c == 0xC3 && i + 1 < out.size()) {
-            const unsigned char d = static_cast<unsigned char>(out[i + 1]);
-            if (latinCapital(d)) out[i + 1] = static_cast<char>(d + 32);
+        // A Latin-1 capital: 0xC3 followed by a continuation byte of a capital.
+        if (c == 0xC3 && i + 1 < out.size() && latinCapital(static_cast<unsigned char>(out[i + 1]))) {
+            out[i + 1] = static_cast<char>(static_cast<unsigned char>(out[i + 1]) + 32);
             ++i;
         }
     }
@@ -50,10 +50,9 @@ bool equalsLowered(const std::string& lowered, const std::string& text) {
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (static_cast<unsigned char>(lowered[i]) != lowerAscii(c)) return false;
-        if (c == 0xC3 && i + 1 < n) {
-            unsigned char d = static_cast<unsigned char>(text[i + 1]);
-            if (latinCapital(d)) d = static_cast<unsigned char>(d + 32);
-            if (static_cast<unsigned char>(lowered[i + 1]) != d) return false;
+        if (c == 0xC3 && i + 1 < n && latinCapital(static_cast<unsigned char>(text[i + 1]))) {
+            if (static_cast<unsigned char>(lowered[i + 1]) != static_cast<unsigned char>(text[i + 1]) + 32)
+                return false;
             ++i;
         }
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::array<ViewerSpec, 4> viewers = {{
+const std::array<ViewerRow, 4> viewers = {{
     {WindowId::Form3, "SINTAXE", 0, "sintaxe", 4, 7260, 11310, 7035, 9735, true, true},
     {WindowId::Form4, "FUNÇÕES DEFINIDAS", 0, "funcoes", 23, 7245, 10965, 7035, 9735, true, true},
     {WindowId::Form6, "INSTRUÇÕES", 35, "instrucoes", 23, 9200, 11115, 8835, 9375, true, false},
@@ -28,22 +28,22 @@ QLabel* redLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-const ViewerSpec* viewerSpec(WindowId id) {
-    for (const ViewerSpec& spec : viewers)
-        if (spec.id == id) return &spec;
+const ViewerRow* viewerSpec(WindowId id) {
+    for (const ViewerRow& row : viewers)
+        if (row.id == id) return &row;
     return nullptr;
 }
 
 ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      spec_(*viewerSpec(id)), nav_(nav) {
-    setWindowTitle(QString::fromUtf8(spec_.caption) + QString(spec_.captionBlanks, QChar(' ')));
+      row_(*viewerSpec(id)), nav_(nav) {
+    setWindowTitle(QString::fromUtf8(row_.caption) + QString(row_.captionBlanks, QChar(' ')));
 
-    const QSize pageSize = twipsSize(spec_.pageWidth, spec_.pageHeight);
+    const QSize pageSize = twipsSize(row_.pageWidth, row_.pageHeight);
     Image1.push_back(nullptr);
-    for (int i = 1; i <= spec_.pages; ++i) {
+    for (int i = 1; i <= row_.pages; ++i) {
         const QString resource =
-            QStringLiteral(":/viewers/%1/%2.html").arg(QString::fromUtf8(spec_.folder)).arg(i, 2, 10, QChar('0'));
+            QStringLiteral(":/viewers/%1/%2.html").arg(QString::fromUtf8(row_.folder)).arg(i, 2, 10, QChar('0'));
         auto* page = new ViewerPage(resource, pageSize, i, this);
         page->setObjectName(QStringLiteral("Image1(%1)").arg(i));
         Image1.push_back(page);
@@ -71,7 +71,7 @@ ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* pare
     Label2 = redLabel(QStringLiteral("1"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
-    Label3 = redLabel(QStringLiteral("de  %1").arg(spec_.pages), this);
+    Label3 = redLabel(QStringLiteral("de  %1").arg(row_.pages), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     QFont rowFont(QStringLiteral("MS Sans Serif"));
     rowFont.setPointSizeF(9.75);
@@ -101,11 +101,11 @@ ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* pare
     Label4->adjustSize();
     Label4->move(twips(60), rowTop + arrow + 6);
 
-    if (spec_.arrowTips) {
+    if (row_.arrowTips) {
         SetaE->setToolTip(QStringLiteral("Ir para a página anterior."));
         SetaD->setToolTip(QStringLiteral("Ir para a página seguinte."));
     }
-    if (spec_.closeTip) Command1->setToolTip(QStringLiteral("Fechar esta janela."));
+    if (row_.closeTip) Command1->setToolTip(QStringLiteral("Fechar esta janela."));
 
     connect(SetaD, &QAbstractButton::clicked, this, &ViewerWindow::SetaD_Click);
     connect(SetaE, &QAbstractButton::clicked, this, &ViewerWindow::SetaE_Click);
@@ -115,9 +115,9 @@ ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* pare
 }
 
 void ViewerWindow::Form_Load() {
-    setFixedSize(twipsSize(spec_.width, spec_.height));
-    for (int i = 1; i <= spec_.pages; ++i) Image1[i]->move(twipsPoint(60, 120));
-    for (int i = 2; i <= spec_.pages; ++i) Image1[i]->hide();
+    setFixedSize(twipsSize(row_.width, row_.height));
+    for (int i = 1; i <= row_.pages; ++i) Image1[i]->move(twipsPoint(60, 120));
+    for (int i = 2; i <= row_.pages; ++i) Image1[i]->hide();
     SetaE->setEnabled(false);
     PáginaActual = 1;
     Label2->setText(QString::number(PáginaActual));
@@ -125,13 +125,13 @@ void ViewerWindow::Form_Load() {
 }
 
 void ViewerWindow::SetaD_Click() {
-    if (PáginaActual != spec_.pages) {
+    if (PáginaActual != row_.pages) {
         Image1[PáginaActual]->hide();
         Image1[PáginaActual + 1]->show();
         ++PáginaActual;
         SetaE->setEnabled(true);
     }
-    if (PáginaActual == spec_.pages) SetaD->setEnabled(false);
+    if (PáginaActual == row_.pages) SetaD->setEnabled(false);
     Label2->setText(QString::number(PáginaActual));
 }
 
@@ -149,4 +149,4 @@ void ViewerWindow::SetaE_Click() {
     Label2->setText(QString::number(PáginaActual));
 }
 
-void ViewerWindow::Command1_Click() { nav_.close(spec_.id); }
+void ViewerWindow::Command1_Click() { nav_.close(row_.id); }

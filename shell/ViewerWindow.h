@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class ViewerPage;
 
-struct ViewerSpec {
+struct ViewerRow {
     WindowId id;
     const char* caption;
     int captionBlanks;       // blanks that follow the caption
@@ -29,14 +29,14 @@ struct ViewerSpec {
 };
 
 // The viewer table row for `id`, or nullptr when `id` is not a viewer.
-const ViewerSpec* viewerSpec(WindowId id);
+const ViewerRow* viewerSpec(WindowId id);
 
 class ViewerWindow final : public QWidget {
 public:
     ViewerWindow(WindowId id, Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
-    WindowId windowId() const { return spec_.id; }
-    const ViewerSpec& spec() const { return spec_; }
+    WindowId windowId() const { return row_.id; }
+    const ViewerRow& row() const { return row_; }
 
 private:
     void Form_Load();
@@ -44,7 +44,7 @@ private:
     void SetaE_Click();
     void Command1_Click();
 
-    const ViewerSpec& spec_;
+    const ViewerRow& row_;
     Navigator& nav_;
     std::vector<ViewerPage*> Image1;   // Image1[1] .. Image1[N]; [0] unused
     ArrowButton* SetaE;

@@ -33,6 +33,9 @@ TEST(ExpressionObject, TextIsStoredInLowerCase) {
     clsEquation eq;
     eq.Equation("Sen(X)+ÁÉ");
     EXPECT_EQ(eq.Equation(), "sen(x)+áé");
+    // A lead byte without its continuation leaves the next letter to be lowered.
+    eq.Equation("\xc3X+\xc3");
+    EXPECT_EQ(eq.Equation(), "\xc3x+\xc3");
 }
 
 TEST(ExpressionObject, VariablesIgnoreLetterCase) {
