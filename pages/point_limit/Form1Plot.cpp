@@ -3,6 +3,7 @@
 
 #include "pages/point_limit/Form1.h"
 
+#include "graph/BranchPoints.h"
 #include "graph/Overlay.h"
 #include "graph/Palette.h"
 #include "graph/Surface.h"
@@ -253,7 +254,7 @@ void Form1::drawFunction(clsEquation& eq) {
 }
 
 // Plots `text` at x = from, from + 0.001, ... while x <= to, each point inside
-// the open window set on both surfaces; the live surface is repainted every
+// the open window set on both surfaces (once per pixel); the live surface is repainted every
 // few milliseconds so the curve grows on screen without processing events.
 void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double to) {
     eq.Equation(text.toStdString());
@@ -262,14 +263,12 @@ void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
     unsigned samples = 0;
+    BranchPoints points(*Picture1, Picture2, colour);
     for (double x = from; x <= to; x += kPlotStep) {
         eq.Var("x", x);
         eq.Solve();
         const double y = eq.Solution();
-        if (y > yMin && y < yMax) {
-            Picture1->PSet(float(x), float(y), colour);
-            Picture2->PSet(float(x), float(y), colour);
-        }
+        if (y > yMin && y < yMax) points.add(float(x), float(y));
         if ((++samples & 255) == 0 && sinceRepaint.elapsed() >= kLiveRepaintMs) {
             // The first time the whole surface, which was just shown; then only
             // the points drawn since.

@@ -1,5 +1,6 @@
 // The drawing surface: raster operations, AutoRedraw, erasing, lines and
 // points at the right pixels, Print, overlay pictures, palette and repaints.
+#include "graph/BranchPoints.h"
 #include "graph/Fonts.h"
 #include "graph/Overlay.h"
 #include "graph/Palette.h"
@@ -9,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <span>
 
@@ -416,6 +418,48 @@ private slots:
             QCOMPARE(differingPixels(s->screenImage(), expected), 0);
             QCOMPARE(differingPixels(s->Image(), autoRedraw ? expected : persistentBefore), 0);
             if (!text.isEmpty()) QVERIFY(differingPixels(expected, persistentBefore) > 20);
+        }
+    }
+
+    // A branch's samples set once per pixel give the picture of setting every
+    // sample with PSet, whatever the pen and even when the two surfaces
+    // cover different windows; CurrentX, CurrentY end at the last sample.
+    void branchPointsMatchEverySampleSet_data() {
+        QTest::addColumn<int>("drawMode");
+        QTest::addColumn<bool>("otherWindow");
+        QTest::newRow("copy pen") << 13 << false;
+        QTest::newRow("invert") << 6 << false;
+        QTest::newRow("not merge pen") << 2 << false;
+        QTest::newRow("second surface on another window") << 13 << true;
+    }
+    void branchPointsMatchEverySampleSet() {
+        QFETCH(int, drawMode);
+        QFETCH(bool, otherWindow);
+        auto make = [&](bool other) {
+            auto s = frameSurface(QBColor(14));
+            s->setAutoRedraw(!other);  // the live surface draws on screen only
+            if (other) s->Scale(-3, 3, 3, -3);
+            s->setDrawMode(drawMode);
+            return s;
+        };
+        auto a1 = make(false), a2 = make(otherWindow), b1 = make(false), b2 = make(otherWindow);
+        const QRgb colour = QBColor(9);
+        {
+            BranchPoints points(*a1, a2.get(), colour);
+            for (double x = -13; x <= 13; x += 0.001) {
+                const double y = std::sin(x) * 4;
+                points.add(float(x), float(y));
+                b1->PSet(float(x), float(y), colour);
+                b2->PSet(float(x), float(y), colour);
+            }
+        }
+        QCOMPARE(differingPixels(a1->Image(), b1->Image()), 0);
+        QCOMPARE(differingPixels(a1->screenImage(), b1->screenImage()), 0);
+        QCOMPARE(differingPixels(a2->screenImage(), b2->screenImage()), 0);
+        QVERIFY(differingPixels(a1->screenImage(), frameSurface(QBColor(14))->screenImage()) > 600);
+        for (Surface* s : {a1.get(), a2.get()}) {
+            QCOMPARE(s->CurrentX(), b1->CurrentX());
+            QCOMPARE(s->CurrentY(), b1->CurrentY());
         }
     }
 

@@ -7,6 +7,7 @@
 #include "graph/Fonts.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
+#include "interpreter/clsEquation.h"
 #include "pages/point_limit/Form1.h"
 #include "pages/point_limit/PointLimitLogic.h"
 #include "shell/AppNavigator.h"
@@ -199,6 +200,48 @@ private slots:
         QCOMPARE(image1(12)->clientPosition(), expectedCorner(2, 6, 0.6, 0.6));
         QVERIFY(picture1()->isVisible());
         QVERIFY(!get<Surface>("Picture2")->isVisible());
+    }
+
+    // Samples falling in the pixel of the one before are not set again; the
+    // picture must be the one of setting every sample, on both surfaces.
+    void everySampleInTheWindowIsSet_data() {
+        QTest::addColumn<QString>("f1");
+        QTest::addColumn<double>("end1");
+        QTest::addColumn<QString>("f2");
+        QTest::addColumn<double>("start2");
+        QTest::newRow("default branches") << "x+1" << 2.0 << "-x+1" << 2.0;
+        QTest::newRow("flat and steep") << "5/(x^2+1)" << -1.5 << "x^5/1000" << 0.25;
+        QTest::newRow("leaving and coming back") << "x^2-30" << 0.0 << "-x^3+x" << 0.0;
+    }
+    void everySampleInTheWindowIsSet() {
+        QFETCH(QString, f1);
+        QFETCH(double, end1);
+        QFETCH(QString, f2);
+        QFETCH(double, start2);
+        get<QCheckBox>("DesenharLinha")->setChecked(false);
+        setFunction(f1, QString::number(end1), f2, QString::number(start2));
+        // The empty frame as a drawing starts with it (its axis names take the
+        // font size the frame before left).
+        page->activate();
+        QImage expected = picture1()->Image();
+        const ScaleMapping& m = picture1()->mapping();
+        auto plot = [&](const QString& text, double from, double to) {
+            clsEquation f;
+            f.Equation(text.toStdString());
+            for (double x = from; x <= to; x += 0.001) {
+                f.Var("x", x);
+                f.Solve();
+                const double y = f.Solution();
+                if (-12 < y && y < 12) expected.setPixel(m.pixelColumn(float(x)), m.pixelRow(float(y)), kBlue);
+            }
+        };
+        plot(f1, -12, end1);
+        plot(f2, start2, 12);
+        draw();
+        QVERIFY(platform->messages.empty());
+        QVERIFY(page->gráficoDesenhado());
+        QCOMPARE(picture1()->Image(), expected);
+        QCOMPARE(get<Surface>("Picture2")->screenImage(), expected);
     }
 
     void drawingChecks_data() {

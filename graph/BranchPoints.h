@@ -1,0 +1,63 @@
+#pragma once
+// The samples of one plotted branch, set as points on one surface or on two
+// surfaces that cover the same window.
+//
+// Neighbouring samples mostly fall in the same pixel.  With a copy pen,
+// setting the pixel the previous sample set, in the same colour and with
+// nothing drawn in between, changes nothing, so only a sample in a new pixel
+// is set.  With a raster-op pen (DrawMode 2 or 6) every sample is set, as a
+// second pass would change the pixel again.  When the branch ends, CurrentX
+// and CurrentY are where the last sample left them.
+
+#include "graph/Surface.h"
+
+class BranchPoints {
+public:
+    BranchPoints(Surface& first, Surface* second, QRgb colour)
+        : first_(first), second_(second), colour_(colour), mapping_(first.mapping()),
+          skipRepeats_(copyPen(first) && (!second || (copyPen(*second) && sameWindow(first, *second)))) {}
+    ~BranchPoints() {
+        if (!any_) return;
+        first_.setCurrentX(lastX_);
+        first_.setCurrentY(lastY_);
+        if (second_) {
+            second_->setCurrentX(lastX_);
+            second_->setCurrentY(lastY_);
+        }
+    }
+    BranchPoints(const BranchPoints&) = delete;
+    BranchPoints& operator=(const BranchPoints&) = delete;
+
+    // One sample, as PSet(x, y) on each surface.
+    void add(float x, float y) {
+        any_ = true;
+        lastX_ = x;
+        lastY_ = y;
+        if (skipRepeats_) {
+            const int column = mapping_.pixelColumn(x), row = mapping_.pixelRow(y);
+            if (column == lastColumn_ && row == lastRow_) return;
+            lastColumn_ = column;
+            lastRow_ = row;
+        }
+        first_.PSet(x, y, colour_);
+        if (second_) second_->PSet(x, y, colour_);
+    }
+
+private:
+    static bool copyPen(const Surface& s) { return s.DrawMode() != 2 && s.DrawMode() != 6; }
+    static bool sameWindow(const Surface& a, const Surface& b) {
+        const ScaleMapping &m = a.mapping(), &n = b.mapping();
+        return m.left() == n.left() && m.top() == n.top() && m.width() == n.width() &&
+               m.height() == n.height() && m.pixelWidth() == n.pixelWidth() &&
+               m.pixelHeight() == n.pixelHeight();
+    }
+
+    Surface& first_;
+    Surface* second_;
+    QRgb colour_;
+    ScaleMapping mapping_;  // a copy: PSet itself never changes the window
+    bool skipRepeats_;
+    bool any_ = false;
+    float lastX_ = 0, lastY_ = 0;
+    int lastColumn_ = ScaleMapping::kFar + 1, lastRow_ = ScaleMapping::kFar + 1;  // no pixel yet
+};
