@@ -34,7 +34,10 @@ public:
         lastX_ = x;
         lastY_ = y;
         if (skipRepeats_) {
-            const int column = mapping_.pixelColumn(x), row = mapping_.pixelRow(y);
+            // A sample outside the picture (or NaN) sets nothing anywhere.
+            const double c = mapping_.column(x), r = mapping_.row(y);
+            if (!(c >= 0 && c < mapping_.pixelWidth() && r >= 0 && r < mapping_.pixelHeight())) return;
+            const int column = int(c), row = int(r);
             if (column == lastColumn_ && row == lastRow_) return;
             lastColumn_ = column;
             lastRow_ = row;
@@ -59,5 +62,5 @@ private:
     bool skipRepeats_;
     bool any_ = false;
     float lastX_ = 0, lastY_ = 0;
-    int lastColumn_ = ScaleMapping::kFar + 1, lastRow_ = ScaleMapping::kFar + 1;  // no pixel yet
+    int lastColumn_ = -1, lastRow_ = -1;  // no pixel yet
 };
