@@ -5,6 +5,7 @@
 #include "pages/infinite_limits/Form10.h"
 
 #include "clsEquation.h"
+#include "graph/BranchPoints.h"
 #include "graph/Surface.h"
 
 #include <QElapsedTimer>
@@ -45,29 +46,19 @@ void Form10::DesenharGráfico_Click() {
     const double xMin = frame_.XMin, xMax = frame_.XMax;
     const double yMin = frame_.YMin, yMax = frame_.YMax;
     const QRgb colour = corGráfico_;
-    // Neighbouring samples mostly fall in the same pixel; setting it again
-    // would change nothing, so only a new pixel is set.
-    const ScaleMapping& mapping = Picture1->mapping();
-    int lastColumn = ScaleMapping::kFar, lastRow = ScaleMapping::kFar;
     QElapsedTimer sinceFlush;
     sinceFlush.start();
     try {
         clsEquation equation;
         equation.Equation(text.toStdString());
+        // Each pixel is set once, however many samples fall in it.
+        BranchPoints points(*Picture1, Picture2, colour);
         int count = 0;
         for (double x = xMin; x <= xMax; x += 0.0005) {
             equation.Var("x", x);
             equation.Solve();
             const double y = equation.Solution();
-            if (yMin < y && y < yMax) {
-                const int column = mapping.pixelColumn(float(x)), row = mapping.pixelRow(float(y));
-                if (column != lastColumn || row != lastRow) {
-                    Picture1->PSet(float(x), float(y), colour);
-                    Picture2->PSet(float(x), float(y), colour);
-                    lastColumn = column;
-                    lastRow = row;
-                }
-            }
+            if (yMin < y && y < yMax) points.add(float(x), float(y));
             if ((++count & 1023) == 0 && sinceFlush.elapsed() >= 30) {
                 Picture2->flushToScreen();
                 sinceFlush.restart();
