@@ -94,7 +94,8 @@ clsEquation& clsEquation::operator=(clsEquation&& other) noexcept {
 void clsEquation::Equation(const std::string& text) {
     // Setting the same text again keeps the tokens: tokenizing is a pure function
     // of the text, so only the "changed" mark matters.
-    if (tokenized_ && compiled_ && eqn::equalsLowered(text_, text)) {
+    // (The stored text is lower case already, so an equal text lowers to it.)
+    if (tokenized_ && compiled_ && (text == text_ || eqn::equalsLowered(text_, text))) {
         changed_ = true;
         return;
     }
