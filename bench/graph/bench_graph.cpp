@@ -24,6 +24,44 @@ std::unique_ptr<Surface> graphWindow(bool autoRedraw) {
     return s;
 }
 
+// 96 number labels of the frame (as many as the frame prints on its two
+// surfaces), each where nothing was drawn, so the pixels Qt drew for it the
+// first time are copied; the erase between rounds is not timed.
+void BM_Print96Labels(benchmark::State& state) {
+    auto s = graphWindow(true);
+    s->setScaleMode(3);
+    s->setFontName(QStringLiteral("MS Serif"));
+    s->setFontSize(6);
+    s->setFontBold(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s->ClearPicture();
+        state.ResumeTiming();
+        for (int k = 0; k < 96; ++k) {
+            s->setCurrentX(float(20 + (k % 12) * 50));
+            s->setCurrentY(float(20 + (k / 12) * 70));
+            s->Print(k % 25 - 12);
+        }
+    }
+}
+BENCHMARK(BM_Print96Labels)->Unit(benchmark::kMicrosecond);
+
+// One label over other drawing, which Qt draws itself.
+void BM_PrintLabelOverDrawing(benchmark::State& state) {
+    auto s = graphWindow(true);
+    s->setScaleMode(3);
+    s->setFontName(QStringLiteral("MS Serif"));
+    s->setFontSize(6);
+    s->setFontBold(true);
+    for (auto _ : state) {
+        s->Line(290, 335, 340, 335);
+        s->setCurrentX(300);
+        s->setCurrentY(330);
+        s->Print(-12);
+    }
+}
+BENCHMARK(BM_PrintLabelOverDrawing);
+
 // A plot of the infinite-limits page: 48,000 samples, each on both surfaces.
 void BM_PSet48000OnTwoSurfaces(benchmark::State& state) {
     auto picture1 = graphWindow(true), picture2 = graphWindow(false);

@@ -254,8 +254,9 @@ void Form1::drawFunction(clsEquation& eq) {
 }
 
 // Plots `text` at x = from, from + 0.001, ... while x <= to, each point inside
-// the open window set on both surfaces (once per pixel); the live surface is repainted every
-// few milliseconds so the curve grows on screen without processing events.
+// the open window set on both surfaces (once per pixel); the live surface is
+// repainted every few milliseconds so the curve grows on screen without
+// processing events.
 void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double to) {
     eq.Equation(text.toStdString());
     const QRgb colour = corGráfico_.rgb();
@@ -264,12 +265,27 @@ void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double
     sinceRepaint.start();
     unsigned samples = 0;
     BranchPoints points(*Picture1, Picture2, colour);
-    for (double x = from; x <= to; x += kPlotStep) {
-        eq.Var("x", x);
-        eq.Solve();
-        const double y = eq.Solution();
-        if (y > yMin && y < yMax) points.add(float(x), float(y));
-        if ((++samples & 255) == 0 && sinceRepaint.elapsed() >= kLiveRepaintMs) {
+    // The points of up to 256 samples are set together after them: kept apart
+    // from the evaluations, the per-point work costs a third as much.
+    float xs[256], ys[256];
+    int pending = 0;
+    auto setPending = [&] {
+        for (int k = 0; k < pending; ++k) points.add(xs[k], ys[k]);
+        pending = 0;
+    };
+    try {
+        for (double x = from; x <= to; x += kPlotStep) {
+            eq.Var("x", x);
+            eq.Solve();
+            const double y = eq.Solution();
+            if (y > yMin && y < yMax) {
+                xs[pending] = float(x);
+                ys[pending] = float(y);
+                ++pending;
+            }
+            if ((++samples & 255) != 0) continue;
+            setPending();
+            if (sinceRepaint.elapsed() < kLiveRepaintMs) continue;
             // The first time the whole surface, which was just shown; then only
             // the points drawn since.
             if (livePainted_)
@@ -279,5 +295,9 @@ void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double
             livePainted_ = true;
             sinceRepaint.restart();
         }
+    } catch (...) {
+        setPending();  // what was computed before the failure stays drawn
+        throw;
     }
+    setPending();
 }

@@ -399,6 +399,19 @@ private slots:
         QVERIFY(!image1(8)->isVisible());
     }
 
+    // The points computed just before an evaluation fails are drawn too:
+    // branch 2 stays in the window up to x = 9.3001 and overflows at 9.331.
+    void pointsJustBeforeAFailureStay() {
+        get<QCheckBox>("DesenharLinha")->setChecked(false);
+        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("-x+1+10^(10000(x-9.3))"),
+                    QStringLiteral("2"));
+        draw();
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QVERIFY(!page->gráficoDesenhado());
+        for (double x : {8.0, 9.2, 9.25, 9.29})
+            QVERIFY2(pixelAt(x, -x + 1) == kBlue, qPrintable(QString::number(x)));
+    }
+
     void doubleClickClearsBallOption() {
         QTest::mouseDClick(option("AbertaEsquerda"), Qt::LeftButton);
         QVERIFY(!option("AbertaEsquerda")->isChecked());
