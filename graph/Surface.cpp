@@ -244,7 +244,6 @@ namespace {
 // position on the baseline; glyphs land on whole pixels, so the picture only
 // moves with the pen.
 struct PrintedText {
-    QFont font;
     int ascent = 0;
     int lineHeight = 0;
     QRect dirty;                       // what a Print marks for repainting
@@ -288,11 +287,11 @@ void drawText(QImage& image, const QFont& font, QRgb colour, QPoint baselineStar
 // coverage is not missed) and their colour on the background.
 PrintedText renderText(const PrintKey& key, const QString& shown) {
     PrintedText t;
-    t.font = standInFont(key.fontName, key.size, key.bold);
+    const QFont font = standInFont(key.fontName, key.size, key.bold);
     QImage scratch(1, 1, QImage::Format_RGB32);
     scratch.setDotsPerMeterX(key.dotsX);
     scratch.setDotsPerMeterY(key.dotsY);
-    const QFontMetrics metrics(t.font, &scratch);
+    const QFontMetrics metrics(font, &scratch);
     t.ascent = metrics.ascent();
     t.lineHeight = metrics.height();
     const QRect advance(0, -t.ascent, metrics.horizontalAdvance(shown), t.lineHeight);
@@ -306,7 +305,7 @@ PrintedText renderText(const PrintKey& key, const QString& shown) {
         image.setDotsPerMeterX(key.dotsX);
         image.setDotsPerMeterY(key.dotsY);
         image.fill(fill);
-        drawText(image, t.font, pen, origin, shown);
+        drawText(image, font, pen, origin, shown);
         return image;
     };
     const QImage onBlack = canvas(0xFF000000u, 0xFFFFFFFFu);
@@ -372,7 +371,7 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
                 }
             }
             if (!plain) {
-                drawText(image, t.font, foreColor_, pen, shown);
+                drawText(image, standInFont(fontName_, fontSize_, fontBold_), foreColor_, pen, shown);
                 return;
             }
             for (std::size_t k = 0; k < t.touched.size(); ++k) {
