@@ -29,7 +29,7 @@ struct CompileBackend {
     }
     std::int32_t emit(Op op, std::int32_t a, std::int32_t b = 0, FuncId f = FuncId::Unknown) {
         const std::int32_t dst = newRegister(0.0, false);
-        prog.code.push_back(Instruction{op, f, dst, a, b});
+        prog.code.push_back(Instruction{op, f, 0, dst, a, b});
         return dst;
     }
     double value(std::int32_t r) const { return prog.registers[r]; }
@@ -93,7 +93,7 @@ struct CompileBackend {
     }
     bool divisorGuard(Tok op, std::int32_t r) {
         guardPending = true;
-        pendingGuard = Instruction{op == Tok::Div ? Op::DivGuard : Op::IntGuard, FuncId::Unknown, 0, 0, r};
+        pendingGuard = Instruction{op == Tok::Div ? Op::DivGuard : Op::IntGuard, FuncId::Unknown, 0, 0, 0, r};
         return true;  // assume the division is made; a tiny divisor hands back at run time
     }
     std::int32_t division(Tok op, std::int32_t l, std::int32_t r) {
@@ -119,7 +119,7 @@ struct CompileBackend {
     void failHere(const EquationError& e) {
         if (guardPending) prog.code.push_back(pendingGuard);
         prog.errors.push_back(e);
-        prog.code.push_back(Instruction{Op::Fail, FuncId::Unknown, 0,
+        prog.code.push_back(Instruction{Op::Fail, FuncId::Unknown, 0, 0,
                                         static_cast<std::int32_t>(prog.errors.size() - 1)});
     }
 };
@@ -136,10 +136,8 @@ Program compile(const TokenList& list) {
     } catch (const EquationError& e) {
         backend.failHere(e);
     }
-    prog.code.push_back(Instruction{Op::End, FuncId::Unknown, 0, backend.result});
-    prog.plainArithmetic = true;
-    for (const Instruction& in : prog.code)
-        prog.plainArithmetic = prog.plainArithmetic && isPlainArithmetic(in.op);
+    prog.code.push_back(Instruction{Op::End, FuncId::Unknown, 0, 0, backend.result});
+    prepareLeafForms(prog);
     return prog;
 }
 

@@ -42,15 +42,68 @@ Outcome runGeneral(Program& program, double& value);
 
 // Programs of plain arithmetic (most page functions: polynomials, quotients,
 // abs) run in a leaf routine that calls nothing, so it needs no stack frame;
-// the others run in the general routine.
-Outcome runArithmetic(const Instruction* ip, double* const reg, double& value) {
+// the others run in the general routine. In the leaf routine the result of
+// each operation also stays in a machine register (`acc`), and an operation
+// whose operand is that result takes it from there: each operation has forms
+// for "operand in memory" (R) and "operand just computed" (A).
+enum Leaf : std::uint8_t {
+    AddRR, AddAR, AddRA, SubRR, SubAR, SubRA, MulRR, MulAR, MulRA, DivRR, DivAR, DivRA,
+    SqrR, SqrA, CubeR, CubeA, NegR, NegA, AbsR, AbsA, EndR, EndA, LeafCount
+};
+
+void prepareLeafForms(Program& program) {
+    program.plainArithmetic = true;
+    for (const Instruction& in : program.code)
+        program.plainArithmetic = program.plainArithmetic && isPlainArithmetic(in.op);
+    if (!program.plainArithmetic) return;
+    std::int32_t previous = -1;  // register the operation before wrote
+    for (Instruction& in : program.code) {
+        const bool a = in.a == previous;
+        const bool b = in.b == previous;
+        auto binary = [&](Leaf rr) { return static_cast<std::uint8_t>(a ? rr + 1 : (b ? rr + 2 : rr)); };
+        auto unary = [&](Leaf r) { return static_cast<std::uint8_t>(a ? r + 1 : r); };
+        switch (in.op) {
+        case Op::Add: in.leaf = binary(AddRR); break;
+        case Op::Sub: in.leaf = binary(SubRR); break;
+        case Op::Mul: in.leaf = binary(MulRR); break;
+        case Op::Div: in.leaf = binary(DivRR); break;
+        case Op::Sqr: in.leaf = unary(SqrR); break;
+        case Op::Cube: in.leaf = unary(CubeR); break;
+        case Op::Neg: in.leaf = unary(NegR); break;
+        case Op::Abs: in.leaf = unary(AbsR); break;
+        default: in.leaf = unary(EndR); break;  // End
+        }
+        previous = in.dst;
+    }
+}
+
+#ifdef THREADED_DISPATCH
+#define LEAF_OPERATION(label, form) label:
+#define LEAF_START goto* dispatch[ip->leaf];
+#define LEAF_NEXT goto* dispatch[(++ip)->leaf]
+#define LEAF_DISPATCH_END
+#else
+#define LEAF_OPERATION(label, form) case form:
+#define LEAF_START    \
+    for (;; ++ip) {   \
+        switch (ip->leaf) {
+#define LEAF_NEXT continue
+#define LEAF_DISPATCH_END \
+    default:              \
+        unusual = Outcome::HandBack; \
+        return NAN;       \
+    }                     \
+    }
+#endif
+
+double runArithmetic(const Instruction* ip, double* const reg, Outcome& unusual) {
 #ifdef THREADED_DISPATCH
     static const void* const dispatch[] = {
-        &&add, &&sub, &&mul, &&sqr, &&cube, &&other, &&other, &&neg, &&abs, &&other, &&other,
-        &&div, &&other, &&other,
-        &&other, &&other, &&other, &&other, &&other, &&other, &&end,
+        &&addRR, &&addAR, &&addRA, &&subRR, &&subAR, &&subRA, &&mulRR, &&mulAR, &&mulRA,
+        &&divRR, &&divAR, &&divRA, &&sqrR, &&sqrA, &&cubeR, &&cubeA, &&negR, &&negA,
+        &&absR, &&absA, &&endR, &&endA,
     };
-    static_assert(sizeof(dispatch) / sizeof(dispatch[0]) == static_cast<int>(Op::End) + 1);
+    static_assert(sizeof(dispatch) / sizeof(dispatch[0]) == LeafCount);
 #endif
     // Every result is added into `sum`: it stays finite only when every result
     // was finite (or a sum of huge ones overflowed). A failure is then noticed
@@ -58,59 +111,58 @@ Outcome runArithmetic(const Instruction* ip, double* const reg, double& value) {
     // its own step with its own number. The status is put back as it was first,
     // so that a later step's status does not outlive an earlier failure.
     double sum = 0.0;
+    double acc = 0.0;
     const std::int16_t statusBefore = ÚltimoCódigoFunção;
-#define KEEP(expr)             \
-    {                          \
-        const double r = expr; \
-        reg[ip->dst] = r;      \
-        sum += r;              \
+#define KEEP(expr)        \
+    {                     \
+        acc = expr;       \
+        reg[ip->dst] = acc; \
+        sum += acc;       \
     }
-    START
-    OPERATION(add, Add)
-        KEEP(reg[ip->a] + reg[ip->b]);
-        NEXT;
-    OPERATION(sub, Sub)
-        KEEP(reg[ip->a] - reg[ip->b]);
-        NEXT;
-    OPERATION(mul, Mul)
-        KEEP(reg[ip->a] * reg[ip->b]);
-        NEXT;
-    OPERATION(sqr, Sqr) {
-        const double a = reg[ip->a];
-        KEEP(a * a);
-        NEXT;
+#define DIVIDE(dividend, divisor)                  \
+    {                                              \
+        const double d = divisor;                  \
+        ÚltimoCódigoFunção = (d == 0.0) ? 18 : 66; \
+        if (tiny(d)) [[unlikely]] {                \
+            ÚltimoCódigoFunção = statusBefore;     \
+            unusual = Outcome::HandBack;           \
+            return NAN;                            \
+        }                                          \
+        KEEP(dividend / d);                        \
     }
-    OPERATION(cube, Cube) {
-        const double a = reg[ip->a];
-        KEEP(a * (a * a));  // as integerPower(a, 3) associates
-        NEXT;
+    LEAF_START
+    LEAF_OPERATION(addRR, AddRR) KEEP(reg[ip->a] + reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(addAR, AddAR) KEEP(acc + reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(addRA, AddRA) KEEP(reg[ip->a] + acc); LEAF_NEXT;
+    LEAF_OPERATION(subRR, SubRR) KEEP(reg[ip->a] - reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(subAR, SubAR) KEEP(acc - reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(subRA, SubRA) KEEP(reg[ip->a] - acc); LEAF_NEXT;
+    LEAF_OPERATION(mulRR, MulRR) KEEP(reg[ip->a] * reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(mulAR, MulAR) KEEP(acc * reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(mulRA, MulRA) KEEP(reg[ip->a] * acc); LEAF_NEXT;
+    LEAF_OPERATION(divRR, DivRR) DIVIDE(reg[ip->a], reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(divAR, DivAR) DIVIDE(acc, reg[ip->b]); LEAF_NEXT;
+    LEAF_OPERATION(divRA, DivRA) DIVIDE(reg[ip->a], acc); LEAF_NEXT;
+    LEAF_OPERATION(sqrR, SqrR) { const double a = reg[ip->a]; KEEP(a * a); } LEAF_NEXT;
+    LEAF_OPERATION(sqrA, SqrA) { const double a = acc; KEEP(a * a); } LEAF_NEXT;
+    // As integerPower(a, 3) associates.
+    LEAF_OPERATION(cubeR, CubeR) { const double a = reg[ip->a]; KEEP(a * (a * a)); } LEAF_NEXT;
+    LEAF_OPERATION(cubeA, CubeA) { const double a = acc; KEEP(a * (a * a)); } LEAF_NEXT;
+    LEAF_OPERATION(negR, NegR) acc = -reg[ip->a]; reg[ip->dst] = acc; LEAF_NEXT;
+    LEAF_OPERATION(negA, NegA) acc = -acc; reg[ip->dst] = acc; LEAF_NEXT;
+    LEAF_OPERATION(absR, AbsR) acc = std::fabs(reg[ip->a]); reg[ip->dst] = acc; LEAF_NEXT;
+    LEAF_OPERATION(absA, AbsA) acc = std::fabs(acc); reg[ip->dst] = acc; LEAF_NEXT;
+    LEAF_OPERATION(endR, EndR) acc = reg[ip->a]; goto finish;
+    LEAF_OPERATION(endA, EndA) goto finish;
+    LEAF_DISPATCH_END
+finish:
+    if (!(std::fabs(sum) <= DBL_MAX)) [[unlikely]] {
+        ÚltimoCódigoFunção = statusBefore;
+        unusual = Outcome::HandBack;
+        return NAN;
     }
-    OPERATION(neg, Neg)
-        reg[ip->dst] = -reg[ip->a];
-        NEXT;
-    OPERATION(abs, Abs)
-        reg[ip->dst] = std::fabs(reg[ip->a]);
-        NEXT;
-    OPERATION(div, Div) {
-        const double b = reg[ip->b];
-        ÚltimoCódigoFunção = (b == 0.0) ? 18 : 66;
-        if (tiny(b)) [[unlikely]] {
-            ÚltimoCódigoFunção = statusBefore;
-            return Outcome::HandBack;
-        }
-        KEEP(reg[ip->a] / b);
-        NEXT;
-    }
-    OPERATION(end, End)
-        if (!(std::fabs(sum) <= DBL_MAX)) [[unlikely]] {
-            ÚltimoCódigoFunção = statusBefore;
-            return Outcome::HandBack;
-        }
-        value = reg[ip->a];
-        return Outcome::Value;
-    OTHER
-        return Outcome::HandBack;  // not reached: such programs take the general routine
-    DISPATCH_END
+    return acc;
+#undef DIVIDE
 #undef KEEP
 }
 
@@ -218,7 +270,13 @@ bool isPlainArithmetic(Op op) {
 }
 
 Outcome run(Program& program, double& value) {
-    if (program.plainArithmetic) return runArithmetic(program.code.data(), program.registers.data(), value);
+    if (program.plainArithmetic) {
+        Outcome unusual = Outcome::Value;
+        const double v = runArithmetic(program.code.data(), program.registers.data(), unusual);
+        if (v != v) return unusual;
+        value = v;
+        return Outcome::Value;
+    }
     return runGeneral(program, value);
 }
 

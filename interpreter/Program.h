@@ -31,6 +31,7 @@ enum class Op : std::uint8_t {
 struct Instruction {
     Op op;
     FuncId func = FuncId::Unknown;
+    std::uint8_t leaf = 0;  // the leaf routine's form of this operation (see Machine.cpp)
     std::int32_t dst = 0, a = 0, b = 0;  // registers (PowInt: b is the exponent)
 };
 
@@ -46,11 +47,16 @@ struct Program {
 };
 
 bool isPlainArithmetic(Op op);
+// Marks the program plainArithmetic when it is, and gives each operation its
+// leaf form, which takes an operand that the operation just before computed
+// from a machine register instead of memory.
+void prepareLeafForms(Program& program);
 
 // Runs the program; the value is written only when it ends normally.
 Outcome run(Program& program, double& value);
-// The same for a plainArithmetic program, given its code and registers.
-Outcome runArithmetic(const Instruction* code, double* registers, double& value);
+// The same for a plainArithmetic program, given its code and registers: its
+// value, or NaN with `unusual` set (a plain value is always finite).
+double runArithmetic(const Instruction* code, double* registers, Outcome& unusual);
 
 Program compile(const TokenList& list);
 

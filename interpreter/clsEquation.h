@@ -36,7 +36,8 @@ struct Program;
 struct Instruction;
 enum class Outcome : int;
 Outcome run(Program& program, double& value);
-Outcome runArithmetic(const Instruction* code, double* registers, double& value);
+// A plainArithmetic program's value, or NaN with `unusual` set (values are finite).
+double runArithmetic(const Instruction* code, double* registers, Outcome& unusual);
 }
 
 class clsEquation {
@@ -71,12 +72,21 @@ public:
     bool Graus() const;
 
     void Solve() {
-        if (ready_) [[likely]] {
+        if (ready_ && arithmeticCode_) [[likely]] {
+            eqn::Outcome unusual;
+            const double value = eqn::runArithmetic(arithmeticCode_, registers_, unusual);
+            domainError_ = false;
+            changed_ = false;
+            if (value == value) [[likely]] {
+                lastResult_ = value;
+            } else {
+                lastResult_ = 1000.0;
+                finishUnusual(unusual);
+            }
+        } else if (ready_) {
             domainError_ = false;
             lastResult_ = 1000.0;
-            const eqn::Outcome outcome =
-                arithmeticCode_ ? eqn::runArithmetic(arithmeticCode_, registers_, lastResult_)
-                                : eqn::run(*program_, lastResult_);
+            const eqn::Outcome outcome = eqn::run(*program_, lastResult_);
             if (outcome != eqn::Outcome{}) finishUnusual(outcome);  // not a plain value
             changed_ = false;
         } else {

@@ -19,12 +19,12 @@ for i in "${!names[@]}"; do
 done
 [ "${1:-}" = "--counts-only" ] && exit 0
 # Times: repetitions in random order, so that a busy machine slows every engine
-# alike; medians of 15 short runs, and our time over muparser's per expression.
+# alike; the fastest of 11 runs, and our time over muparser's per expression.
 build/bench/interpreter/bench_interpreter --benchmark_filter='^(Ours|OursSettingText|MuParser|Native)/' \
-  --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_min_time=0.05 \
+  --benchmark_repetitions=11 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true --benchmark_min_time=0.1 \
   --benchmark_format=csv 2>/dev/null | awk -F, -v names="${names[*]}" '
-  /_median"?,/ { gsub(/"/, "", $1); split($1, a, "[/_]"); t[a[1] "," a[2]] = $3 }
+  /_min"?,/ { gsub(/"/, "", $1); split($1, a, "[/_]"); t[a[1] "," a[2]] = $3 }
   END {
     printf "%-26s %8s %8s %8s %8s %7s\n", "expression", "ours", "setting", "muparser", "native", "ratio"
     n = split("x+1|2x^2/(x^2-9)|3x/(x^2-5x+4)|8x/((x+4)*(x+1)*(x-5))|(x^3-2x^2)/(x^2-1)|-2+abs(x^3/(2x^2-8))|sen(1/x)|4cos(x/4)", e, "|")

@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 void evaluate(benchmark::State& state, EngineKind kind) {
@@ -26,6 +29,8 @@ void Native(benchmark::State& s) { evaluate(s, EngineKind::Native); }
 
 void cases(benchmark::internal::Benchmark* b) {
     for (std::size_t i = 0; i < benchCases().size(); ++i) b->Arg(static_cast<long>(i));
+    // On a shared machine the fastest repetition is the steadiest estimate.
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 BENCHMARK(Ours)->Apply(cases);
