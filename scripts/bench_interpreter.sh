@@ -4,6 +4,7 @@
 # Usage: scripts/bench_interpreter.sh [--counts-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh valgrind >/dev/null
 cmake --build build --target bench_interpreter count_interpreter >/dev/null
 count=build/bench/interpreter/count_interpreter
 per_eval() {  # engine case -> instructions per evaluation

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
+scripts/setup.sh --packages-only clang libclang-rt-14-dev
 mkdir -p build-fuzz fuzz/regressions
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Iinterpreter -I.)
 clang++ "${flags[@]}" fuzz/fuzz_interpreter.cpp interpreter/*.cpp -o build-fuzz/fuzz_interpreter

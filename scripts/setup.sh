@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages are missing, then configures (once) and builds into build/.
 # Quick when nothing is missing and nothing changed.
+# Extra packages (e.g. for the fuzzer) can be asked for as arguments; with
+# --packages-only nothing is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,10 +10,13 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev googletest libbenchmark-dev libmuparser-dev
-  clang libclang-rt-14-dev valgrind
   fonts-liberation fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth
 )
+build=yes
+for arg in "$@"; do
+  if [ "$arg" = "--packages-only" ]; then build=no; else packages+=("$arg"); fi
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,9 +30,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
+[ "$build" = yes ] || exit 0
 if [ ! -f build/build.ninja ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
