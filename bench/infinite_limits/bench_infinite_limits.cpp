@@ -9,6 +9,7 @@
 #include "graph/Platform.h"
 #include "pages/infinite_limits/Form10.h"
 #include "shell/AppNavigator.h"
+#include "tests/support/PageHarness.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -19,27 +20,8 @@
 
 namespace {
 
-QWidget* factory(WindowId id, Navigator& nav, Platform& platform) {
-    if (id == WindowId::Form10) return new Form10(nav, platform);
-    return nullptr;
-}
-
 // A shown infinite-limits page with the real platform services.
-struct Page {
-    RealPlatform platform;
-    AppNavigator nav{platform, &factory, [] {}};
-    Form10* form = nullptr;
-
-    Page() {
-        nav.show(WindowId::Form10);
-        form = dynamic_cast<Form10*>(nav.find(WindowId::Form10));
-        QCoreApplication::processEvents();
-    }
-    template <class T>
-    T* get(const char* name) {
-        return form->findChild<T*>(QString::fromUtf8(name));
-    }
-};
+using Page = ShownPage<RealPlatform, WindowId::Form10, Form10>;
 
 // The evaluations of a drawing alone: x from -12 to 12 by 0.0005.
 void BM_EvaluationsOnly(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "pages/point_limit/Form1.h"
 #include "shell/AppNavigator.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/PageHarness.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -19,27 +20,8 @@
 
 namespace {
 
-QWidget* factory(WindowId id, Navigator& nav, Platform& platform) {
-    if (id == WindowId::Form1) return new Form1(nav, platform);
-    return nullptr;
-}
-
 // A shown point-limit page with the fake platform (no sleeping).
-struct Page {
-    FakePlatform platform;
-    AppNavigator nav{platform, &factory, [] {}};
-    Form1* form = nullptr;
-
-    Page() {
-        nav.show(WindowId::Form1);
-        form = dynamic_cast<Form1*>(nav.find(WindowId::Form1));
-        QCoreApplication::processEvents();
-    }
-    template <class T>
-    T* get(const char* name) {
-        return form->findChild<T*>(QString::fromUtf8(name));
-    }
-};
+using Page = ShownPage<FakePlatform, WindowId::Form1, Form1>;
 
 // "Desenhar" on the default page: x+1 over [-12, 2] and -x+1 over [2, 12],
 // the end values and the extra point, each point set on both surfaces.

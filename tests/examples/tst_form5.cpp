@@ -13,6 +13,7 @@
 #include "shell/examples/Examples.h"
 #include "shell/examples/Form5.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/PageHarness.h"
 #endif
 
 #include <QCheckBox>
@@ -29,23 +30,9 @@
 
 namespace {
 
-QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
-    switch (id) {
-    case WindowId::Form1: return new Form1(nav, platform);
-    case WindowId::Form10: return new Form10(nav, platform);
-    case WindowId::Form5: return new Form5(nav, platform);
-    default: break;
-    }
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
-    return w;
-}
-
 template <class T>
 T* child(QWidget* window, const QString& name) {
-    T* w = window->findChild<T*>(name);
-    if (!w) qFatal("no control %s", qPrintable(name));
-    return w;
+    return control<T>(window, name);
 }
 
 QString textOf(QWidget* page, const char* name) {
@@ -83,7 +70,7 @@ private slots:
     void init() {
         platform = std::make_unique<FakePlatform>();
         OrigemExemplos = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [] {});
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>, Built<WindowId::Form10, Form10>, Built<WindowId::Form5, Form5>>, [] {});
     }
 
     void cleanup() {

@@ -13,6 +13,7 @@
 #include "shell/AppNavigator.h"
 #include "shell/ProgramState.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/PageHarness.h"
 #endif
 
 #include <QAction>
@@ -39,13 +40,6 @@ const QString kPlusInfinity = QStringLiteral("+ ∞");
 const QString kMinusInfinity = QStringLiteral("− ∞");
 const QString kNo = QStringLiteral("não");
 
-// Other windows are stand-ins: a plain widget tells that they were shown.
-QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
-    if (id == WindowId::Form10) return new Form10(nav, platform);
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
-    return w;
-}
 
 const char* const kOptions[] = {"LateralInfinitoEsquerda", "LateralInfinitoDireita",
                                 "MenosInfinito",           "MaisInfinito",
@@ -64,9 +58,7 @@ class TestForm10 : public QObject {
 
     template <class T>
     T* get(const char* name) {
-        T* w = page->findChild<T*>(QString::fromUtf8(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
+        return control<T>(page, name);
     }
     QLineEdit* text(const char* name) { return get<QLineEdit>(name); }
     QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
@@ -121,7 +113,7 @@ private slots:
         platform = std::make_unique<FakePlatform>();
         quits = 0;
         OrigemExemplos = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [this] { ++quits; });
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form10, Form10>>, [this] { ++quits; });
         nav->show(WindowId::Form10);
         page = dynamic_cast<Form10*>(nav->find(WindowId::Form10));
         QVERIFY(page);

@@ -13,6 +13,7 @@
 #include "shell/AppNavigator.h"
 #include "shell/ProgramState.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/PageHarness.h"
 #endif
 
 #include <QAction>
@@ -38,13 +39,6 @@ constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kBlue = 0xFF0000FFu;
 
-// Other windows are stand-ins: a plain widget tells that they were shown.
-QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
-    if (id == WindowId::Form1) return new Form1(nav, platform);
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
-    return w;
-}
 
 }  // namespace
 
@@ -58,9 +52,7 @@ class TestForm1 : public QObject {
 
     template <class T>
     T* get(const char* name) {
-        T* w = page->findChild<T*>(QString::fromUtf8(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
+        return control<T>(page, name);
     }
     QLineEdit* text(const char* name) { return get<QLineEdit>(name); }
     QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
@@ -103,7 +95,7 @@ private slots:
     void init() {
         platform = std::make_unique<FakePlatform>();
         quits = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [this] { ++quits; });
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>>, [this] { ++quits; });
         nav->show(WindowId::Form1);
         page = dynamic_cast<Form1*>(nav->find(WindowId::Form1));
         QVERIFY(page);

@@ -1,0 +1,61 @@
+#pragma once
+// What the page tests and benchmarks share: a window factory that builds the
+// pages under test and plain stand-ins for every other window, and look-ups of
+// a window's controls by their design names.
+
+#include "shell/AppNavigator.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+
+class Platform;
+
+// A window the factory below builds for real.
+template <WindowId Id, class Window>
+struct Built {
+    static constexpr WindowId id = Id;
+    using type = Window;
+};
+
+// Builds the listed windows and a named, empty stand-in for any other, so a
+// test can tell that a window was shown.
+template <class... Entries>
+QWidget* buildOrStandIn(WindowId id, Navigator& nav, Platform& platform) {
+    QWidget* built = nullptr;
+    ((built = built ? built : (id == Entries::id ? new typename Entries::type(nav, platform) : nullptr)), ...);
+    if (built) return built;
+    auto* standIn = new QWidget;
+    standIn->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
+    return standIn;
+}
+
+// A control of `window` by its design name; the test stops at once when it is missing.
+template <class T>
+T* control(const QObject* window, const QString& name) {
+    T* w = window->findChild<T*>(name);
+    if (!w) qFatal("no control %s", qPrintable(name));
+    return w;
+}
+template <class T>
+T* control(const QObject* window, const char* name) {
+    return control<T>(window, QString::fromUtf8(name));
+}
+
+// One page shown through a real navigator on the given platform, for benchmarks.
+template <class PlatformType, WindowId Id, class Page>
+struct ShownPage {
+    PlatformType platform;
+    AppNavigator nav{platform, &buildOrStandIn<Built<Id, Page>>, [] {}};
+    Page* form = nullptr;
+
+    ShownPage() {
+        nav.show(Id);
+        form = dynamic_cast<Page*>(nav.find(Id));
+        QCoreApplication::processEvents();
+    }
+    template <class T>
+    T* get(const char* name) {
+        return control<T>(form, name);
+    }
+};
