@@ -11,6 +11,8 @@
 
 #include "graph/Surface.h"
 
+#include <algorithm>
+
 class BranchPoints {
 public:
     BranchPoints(Surface& first, Surface* second, QRgb colour)
@@ -34,6 +36,11 @@ public:
         lastX_ = x;
         lastY_ = y;
         if (skipRepeats_) {
+            // Most samples fall well inside the pixel the previous one set: a
+            // test against that pixel's bounds, drawn a little inside its edges,
+            // settles them without mapping.
+            const double wx = x, wy = y;
+            if (wx >= xLo_ && wx <= xHi_ && wy >= yLo_ && wy <= yHi_) return;
             // A sample outside the picture (or NaN) sets nothing anywhere.
             const double c = mapping_.column(x), r = mapping_.row(y);
             if (!(c >= 0 && c < mapping_.pixelWidth() && r >= 0 && r < mapping_.pixelHeight())) return;
@@ -41,6 +48,7 @@ public:
             if (column == lastColumn_ && row == lastRow_) return;
             lastColumn_ = column;
             lastRow_ = row;
+            insidePixel(column, row);
         }
         first_.PSet(x, y, colour_);
         if (second_) second_->PSet(x, y, colour_);
@@ -55,6 +63,18 @@ private:
                m.pixelHeight() == n.pixelHeight();
     }
 
+    // The world bounds of the pixel's cell shrunk by a thousandth of a pixel,
+    // so that any sample inside maps to that pixel whatever the rounding.
+    void insidePixel(int column, int row) {
+        constexpr double kMargin = 0.001;
+        const double x1 = mapping_.worldX(column + kMargin), x2 = mapping_.worldX(column + 1 - kMargin);
+        const double y1 = mapping_.worldY(row + kMargin), y2 = mapping_.worldY(row + 1 - kMargin);
+        xLo_ = std::min(x1, x2);
+        xHi_ = std::max(x1, x2);
+        yLo_ = std::min(y1, y2);
+        yHi_ = std::max(y1, y2);
+    }
+
     Surface& first_;
     Surface* second_;
     QRgb colour_;
@@ -63,4 +83,5 @@ private:
     bool any_ = false;
     float lastX_ = 0, lastY_ = 0;
     int lastColumn_ = -1, lastRow_ = -1;  // no pixel yet
+    double xLo_ = 1, xHi_ = 0, yLo_ = 1, yHi_ = 0;  // empty until a pixel is set
 };
