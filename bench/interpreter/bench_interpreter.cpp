@@ -39,9 +39,7 @@ BENCHMARK(MuParser)->Apply(cases);
 BENCHMARK(Native)->Apply(cases);
 
 // Tokenizing and evaluating grow near-linearly with nesting depth.
-void NestedDepth(benchmark::State& state) {
-    const auto depth = static_cast<std::size_t>(state.range(0));
-    const std::string text = std::string(depth, '(') + "x+1" + std::string(depth, ')');
+void nested(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         clsEquation eq;
         eq.Equation(text);
@@ -51,21 +49,18 @@ void NestedDepth(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
+
+void NestedDepth(benchmark::State& state) {
+    const auto depth = static_cast<std::size_t>(state.range(0));
+    nested(state, std::string(depth, '(') + "x+1" + std::string(depth, ')'));
+}
 BENCHMARK(NestedDepth)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
 void NestedFunctions(benchmark::State& state) {
     const auto depth = static_cast<std::size_t>(state.range(0));
     std::string text;
     for (std::size_t i = 0; i < depth; ++i) text += "abs(";
-    text += "x" + std::string(depth, ')');
-    for (auto _ : state) {
-        clsEquation eq;
-        eq.Equation(text);
-        eq.Var("x", 1);
-        eq.Solve();
-        benchmark::DoNotOptimize(eq.Solution());
-    }
-    state.SetComplexityN(state.range(0));
+    nested(state, text + "x" + std::string(depth, ')'));
 }
 BENCHMARK(NestedFunctions)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 

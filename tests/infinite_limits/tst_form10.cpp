@@ -48,23 +48,12 @@ const char* const kOptions[] = {"LateralInfinitoEsquerda", "LateralInfinitoDirei
 
 }  // namespace
 
-class TestForm10 : public QObject {
+class TestForm10 : public QObject, private PageControls<Form10> {
     Q_OBJECT
 
     std::unique_ptr<FakePlatform> platform;
     std::unique_ptr<AppNavigator> nav;
     int quits = 0;
-    QPointer<Form10> page;
-
-    template <class T>
-    T* get(const char* name) {
-        return control<T>(page, name);
-    }
-    QLineEdit* text(const char* name) { return get<QLineEdit>(name); }
-    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
-    QToolButton* button(const char* name) { return get<QToolButton>(name); }
-    QLabel* label(const char* name) { return get<QLabel>(name); }
-    Surface* picture1() { return get<Surface>("Picture1"); }
     Overlay* ball(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
 
     QRgb pixel(const QImage& image, double x, double y) {

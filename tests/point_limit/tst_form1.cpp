@@ -42,23 +42,12 @@ constexpr QRgb kBlue = 0xFF0000FFu;
 
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public QObject, private PageControls<Form1> {
     Q_OBJECT
 
     std::unique_ptr<FakePlatform> platform;
     std::unique_ptr<AppNavigator> nav;
     int quits = 0;
-    QPointer<Form1> page;
-
-    template <class T>
-    T* get(const char* name) {
-        return control<T>(page, name);
-    }
-    QLineEdit* text(const char* name) { return get<QLineEdit>(name); }
-    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
-    QToolButton* button(const char* name) { return get<QToolButton>(name); }
-    QLabel* label(const char* name) { return get<QLabel>(name); }
-    Surface* picture1() { return get<Surface>("Picture1"); }
     Overlay* image1(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
 
     // The persistent image's pixel at a world point.

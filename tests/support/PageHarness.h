@@ -3,10 +3,16 @@
 // pages under test and plain stand-ins for every other window, and look-ups of
 // a window's controls by their design names.
 
+#include "graph/Surface.h"
 #include "shell/AppNavigator.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
 class Platform;
@@ -41,6 +47,22 @@ template <class T>
 T* control(const QObject* window, const char* name) {
     return control<T>(window, QString::fromUtf8(name));
 }
+
+// The page a test drives, and its controls by kind and design name.
+template <class Page>
+struct PageControls {
+    QPointer<Page> page;
+
+    template <class T>
+    T* get(const char* name) {
+        return control<T>(page, name);
+    }
+    QLineEdit* text(const char* name) { return get<QLineEdit>(name); }
+    QRadioButton* option(const char* name) { return get<QRadioButton>(name); }
+    QToolButton* button(const char* name) { return get<QToolButton>(name); }
+    QLabel* label(const char* name) { return get<QLabel>(name); }
+    Surface* picture1() { return get<Surface>("Picture1"); }
+};
 
 // One page shown through a real navigator on the given platform, for benchmarks.
 template <class PlatformType, WindowId Id, class Page>
