@@ -48,12 +48,9 @@ const char* const kOptions[] = {"LateralInfinitoEsquerda", "LateralInfinitoDirei
 
 }  // namespace
 
-class TestForm10 : public QObject, private PageControls<Form10> {
+class TestForm10 : public QObject, private PageUnderTest<Form10, WindowId::Form10> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> platform;
-    std::unique_ptr<AppNavigator> nav;
-    int quits = 0;
     Overlay* ball(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
 
     QRgb pixel(const QImage& image, double x, double y) {
@@ -99,20 +96,12 @@ private slots:
     void initTestCase() { installFontSubstitutions(); }
 
     void init() {
-        platform = std::make_unique<FakePlatform>();
-        quits = 0;
         OrigemExemplos = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form10, Form10>>, [this] { ++quits; });
-        nav->show(WindowId::Form10);
-        page = dynamic_cast<Form10*>(nav->find(WindowId::Form10));
+        open();
         QVERIFY(page);
     }
 
-    void cleanup() {
-        nav.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform.reset();
-    }
+    void cleanup() { close(); }
 
     // ---- The page as it opens ---------------------------------------------
 

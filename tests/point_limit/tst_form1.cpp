@@ -42,12 +42,9 @@ constexpr QRgb kBlue = 0xFF0000FFu;
 
 }  // namespace
 
-class TestForm1 : public QObject, private PageControls<Form1> {
+class TestForm1 : public QObject, private PageUnderTest<Form1, WindowId::Form1> {
     Q_OBJECT
 
-    std::unique_ptr<FakePlatform> platform;
-    std::unique_ptr<AppNavigator> nav;
-    int quits = 0;
     Overlay* image1(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
 
     // The persistent image's pixel at a world point.
@@ -82,19 +79,11 @@ private slots:
     void initTestCase() { installFontSubstitutions(); }
 
     void init() {
-        platform = std::make_unique<FakePlatform>();
-        quits = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>>, [this] { ++quits; });
-        nav->show(WindowId::Form1);
-        page = dynamic_cast<Form1*>(nav->find(WindowId::Form1));
+        open();
         QVERIFY(page);
     }
 
-    void cleanup() {
-        nav.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform.reset();
-    }
+    void cleanup() { close(); }
 
     // ---- The page as it opens --------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "graph/Surface.h"
 #include "shell/AppNavigator.h"
+#include "tests/support/FakePlatform.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
+
+#include <memory>
 
 class Platform;
 
@@ -48,10 +51,29 @@ T* control(const QObject* window, const char* name) {
     return control<T>(window, QString::fromUtf8(name));
 }
 
-// The page a test drives, and its controls by kind and design name.
-template <class Page>
-struct PageControls {
+// The page a test drives: shown through a real navigator on a fake platform
+// (no sleeping; message boxes recorded), and its controls by kind and design name.
+template <class Page, WindowId Id>
+struct PageUnderTest {
+    std::unique_ptr<FakePlatform> platform;
+    std::unique_ptr<AppNavigator> nav;
+    int quits = 0;  // times the program was ended
     QPointer<Page> page;
+
+    // A fresh platform and navigator showing the page; `page` is null on failure.
+    void open() {
+        platform = std::make_unique<FakePlatform>();
+        quits = 0;
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<Id, Page>>, [this] { ++quits; });
+        nav->show(Id);
+        page = dynamic_cast<Page*>(nav->find(Id));
+    }
+    // Discards every window, deleted before the platform they use.
+    void close() {
+        nav.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform.reset();
+    }
 
     template <class T>
     T* get(const char* name) {
