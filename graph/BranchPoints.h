@@ -10,6 +10,7 @@
 // and CurrentY are where the last sample left them.
 
 #include "graph/Surface.h"
+#include "graph/VectorState.h"
 
 #include <algorithm>
 
@@ -29,6 +30,36 @@ public:
     }
     BranchPoints(const BranchPoints&) = delete;
     BranchPoints& operator=(const BranchPoints&) = delete;
+
+    // Samples in order: those with yMin < y < yMax as add(float(x), float(y)).
+    // A sample inside the pixel the previous point set changes nothing
+    // whatever its y (that pixel was set in range), so the bounds of that
+    // pixel, kept in locals, settle most samples before the range test.
+    void add(const double* xs, const double* ys, int count, double yMin, double yMax) {
+        auto inRange = [&](double y) { return y > yMin && y < yMax; };
+        if (!skipRepeats_) {
+            for (int k = 0; k < count; ++k)
+                if (inRange(ys[k])) add(float(xs[k]), float(ys[k]));
+            return;
+        }
+        double xLo = xLo_, xHi = xHi_, yLo = yLo_, yHi = yHi_;
+        int last = -1;
+        for (int k = 0; k < count; ++k) {
+            const double wx = double(float(xs[k])), wy = double(float(ys[k]));
+            if (wx >= xLo && wx <= xHi && wy >= yLo && wy <= yHi) continue;
+            if (!inRange(ys[k])) continue;
+            add(float(xs[k]), float(ys[k]));
+            xLo = xLo_, xHi = xHi_, yLo = yLo_, yHi = yHi_;
+            last = k;
+        }
+        // CurrentX and CurrentY end at the last sample in range.
+        for (int k = count - 1; k > last; --k)
+            if (inRange(ys[k])) {
+                lastX_ = float(xs[k]);
+                lastY_ = float(ys[k]);
+                break;
+            }
+    }
 
     // One sample, as PSet(x, y) on each surface.
     void add(float x, float y) {
@@ -85,3 +116,44 @@ private:
     int lastColumn_ = -1, lastRow_ = -1;  // no pixel yet
     double xLo_ = 1, xHi_ = 0, yLo_ = 1, yHi_ = 0;  // empty until a pixel is set
 };
+
+// Samples y = f(x) at x = from, from + step, ... while x <= to and sets the
+// points with yMin < y < yMax, in batches: the
+// evaluations of a batch run back to back, then its points are set, then
+// between() runs (a live repaint, say).  If f throws, the points of the
+// samples before it are set and the exception goes on.
+namespace branch_detail {
+// x, x + step, ... while <= to, at most `max` of them; x moves past the last.
+// Out of line, so the running sum stays in a register: inside the sampling
+// loop, which calls f, it would live in memory and every sample would wait
+// on the store and reload of the previous one.
+[[gnu::noinline]] inline int abscissas(double* xs, int max, double& x, double to, double step) {
+    double v = x;
+    int n = 0;
+    for (; n < max && v <= to; ++n, v += step) xs[n] = v;
+    x = v;
+    return n;
+}
+}  // namespace branch_detail
+
+template <class F, class Between>
+void sampleBranch(BranchPoints& points, double from, double to, double step, double yMin, double yMax, F&& f,
+                  Between&& between) {
+    constexpr int kBatch = 256;
+    double xs[kBatch], ys[kBatch];
+    int done = 0;
+    double x = from;
+    try {
+        while (x <= to) {
+            const int n = branch_detail::abscissas(xs, kBatch, x, to, step);
+            clearUpperVectorState();  // whatever ran before may have left AVX state behind
+            for (done = 0; done < n; ++done) ys[done] = f(xs[done]);
+            points.add(xs, ys, n, yMin, yMax);
+            done = 0;
+            between();
+        }
+    } catch (...) {
+        points.add(xs, ys, done, yMin, yMax);
+        throw;
+    }
+}

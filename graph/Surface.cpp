@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include "graph/Fonts.h"
+#include "graph/VectorState.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -120,11 +121,13 @@ void Surface::resizeImages(int width, int height) {
     QImage screen(width, height, QImage::Format_RGB32);
     persistent.fill(backColor_);
     screen.fill(backColor_);
+    clearUpperVectorState();
     // Keep what was drawn, anchored at the top-left corner.
+    fillPersistentIfErased();
     const int keepW = std::min(width, clientW_), keepH = std::min(height, clientH_);
     for (int y = 0; y < keepH; ++y) {
         std::memcpy(persistent.scanLine(y), persistent_.constScanLine(y), std::size_t(keepW) * 4);
-        std::memcpy(screen.scanLine(y), screen_.constScanLine(y), std::size_t(keepW) * 4);
+        if (!screenShared_) std::memcpy(screen.scanLine(y), screen_.constScanLine(y), std::size_t(keepW) * 4);
     }
     persistent_ = std::move(persistent);
     screen_ = std::move(screen);
@@ -137,8 +140,32 @@ void Surface::resizeImages(int width, int height) {
 
 void Surface::cacheBits() {
     persistentBits_ = persistent_.isNull() ? nullptr : reinterpret_cast<QRgb*>(persistent_.bits());
-    screenBits_ = screen_.isNull() ? nullptr : reinterpret_cast<QRgb*>(screen_.bits());
+    screenOwnBits_ = screen_.isNull() ? nullptr : reinterpret_cast<QRgb*>(screen_.bits());
     stride_ = persistent_.isNull() ? 0 : std::size_t(persistent_.bytesPerLine()) / sizeof(QRgb);
+    updateTargets();
+}
+
+void Surface::fillPersistentIfErased() {
+    if (!persistentErased_) return;
+    persistent_.fill(erasedColour_);
+    clearUpperVectorState();
+    persistentErased_ = false;
+    cacheBits();
+}
+
+void Surface::unshareScreen() {
+    if (!screenShared_) return;
+    if (persistentErased_) screen_.fill(erasedColour_);
+    else if (!screen_.isNull()) std::memcpy(screen_.bits(), persistent_.constBits(), std::size_t(screen_.sizeInBytes()));
+    clearUpperVectorState();
+    screenShared_ = false;
+    cacheBits();
+}
+
+QImage& Surface::shownImage() {
+    if (!screenShared_) return screen_;
+    fillPersistentIfErased();
+    return persistent_;
 }
 
 void Surface::resizeEvent(QResizeEvent* event) {
@@ -148,8 +175,11 @@ void Surface::resizeEvent(QResizeEvent* event) {
 
 void Surface::fillBoth(QRgb colour) {
     ensureSize();
-    persistent_.fill(colour);
-    screen_.fill(colour);
+    // Both images become the colour; the pixels are filled when first needed.
+    erasedColour_ = colour;
+    persistentErased_ = true;
+    screenShared_ = true;
+    updateTargets();
     if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
 }
 
@@ -171,10 +201,10 @@ void Surface::plot(int col, int row, QRgb pen) {
     const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
     if (drawMode_ == 2 || drawMode_ == 6) {
         screenBits_[at] = rasterOp(screenBits_[at], pen);
-        if (autoRedraw_) persistentBits_[at] = rasterOp(persistentBits_[at], pen);
+        if (alsoBits_) alsoBits_[at] = rasterOp(alsoBits_[at], pen);
     } else {
         screenBits_[at] = pen;
-        if (autoRedraw_) persistentBits_[at] = pen;
+        if (alsoBits_) alsoBits_[at] = pen;
     }
 }
 
@@ -199,6 +229,7 @@ void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
     currentX_ = x2;
     currentY_ = y2;
     if (clientW_ <= 0 || clientH_ <= 0) return;
+    prepareToDraw();
     const QRgb pen = colour | 0xFF000000u;
     double c1 = map_.column(x1), r1 = map_.row(y1), c2 = map_.column(x2), r2 = map_.row(y2);
     if (!(std::isfinite(c1) && std::isfinite(r1) && std::isfinite(c2) && std::isfinite(r2))) return;
@@ -276,10 +307,13 @@ QHash<PrintKey, PrintedText>& printedTexts() {
 }
 
 void drawText(QImage& image, const QFont& font, QRgb colour, QPoint baselineStart, const QString& text) {
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(QColor(colour));
-    painter.drawText(baselineStart, text);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(QColor(colour));
+        painter.drawText(baselineStart, text);
+    }
+    clearUpperVectorState();
 }
 
 // Draws the text once through Qt on a scratch image of the given resolution,
@@ -356,6 +390,7 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
     const int col = map_.pixelColumn(currentX_), row = map_.pixelRow(currentY_);
     const QPoint pen(col, row + t.ascent);
     if (!shown.isEmpty() && clientW_ > 0 && clientH_ > 0) {
+        prepareToDraw();
         const QRect client(0, 0, clientW_, clientH_);
         auto print = [&](QImage& image, QRgb* bits) {
             const QRect box = t.box.translated(pen);
@@ -379,8 +414,9 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
                 if (inside || client.contains(at)) bits[std::size_t(at.y()) * stride_ + std::size_t(at.x())] = t.drawn[k];
             }
         };
-        print(screen_, screenBits_);
-        if (autoRedraw_) print(persistent_, persistentBits_);
+        QImage& onScreen = shownImage();  // its pixels are real: drawing was prepared
+        print(onScreen, screenBits_);
+        if (alsoBits_) print(persistent_, alsoBits_);
         cacheBits();
         const QRect ink = t.dirty.translated(pen).intersected(client);
         if (!ink.isEmpty()) markDirty(ink.left(), ink.top(), ink.right(), ink.bottom());
@@ -418,7 +454,8 @@ void Surface::flushToScreen() {
 
 void Surface::Refresh() {
     ensureSize();
-    if (!screen_.isNull()) std::memcpy(screenBits_, persistentBits_, std::size_t(screen_.sizeInBytes()));
+    screenShared_ = true;  // the screen shows the persistent image again
+    updateTargets();
     if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
     flushToScreen();
 }
@@ -434,13 +471,17 @@ bool Surface::event(QEvent* event) {
 
 void Surface::paintEvent(QPaintEvent* event) {
     ensureSize();
-    QPainter painter(this);
     const QRect client = contentsRect();
-    if (!client.contains(event->rect())) drawFrame(&painter);
-    for (const QRect& r : event->region()) {
-        const QRect area = r.intersected(client);
-        if (!area.isEmpty()) painter.drawImage(area.topLeft(), screen_, area.translated(-client.topLeft()));
+    {
+        QPainter painter(this);
+        if (!client.contains(event->rect())) drawFrame(&painter);
+        for (const QRect& r : event->region()) {
+            const QRect area = r.intersected(client);
+            if (!area.isEmpty())
+                painter.drawImage(area.topLeft(), shownImage(), area.translated(-client.topLeft()));
+        }
     }
+    clearUpperVectorState();  // a plotting loop may go on right after a repaint
     // What was drawn inside the painted area is now on screen.
     if (dirtyLeft_ <= dirtyRight_ &&
         event->region().contains(QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_))

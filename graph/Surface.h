@@ -8,6 +8,11 @@
 //  - the screen image, what the window shows.  AutoRedraw on draws into both;
 //    AutoRedraw off draws into the screen image only, so Refresh() (a repaint
 //    from the persistent image) wipes that drawing.
+// Erasing and Refresh() copy no pixels at once: an erased image is filled when
+// something is first drawn on it or read from it, and while the screen image
+// equals the persistent one (after an erase or a Refresh(), until drawing with
+// AutoRedraw off) one image of pixels stands for both.  So erasing and
+// redrawing a frame costs one fill per surface, and AutoRedraw on one write.
 // Paint events never wipe anything by themselves: Qt repaints the surface when
 // an overlay picture moves or the window is shown or activated, and a wipe at
 // such moments would break the invert-and-restore lines of the animations.
@@ -69,7 +74,10 @@ public:
     const ScaleMapping& mapping() const { ensureSize(); return map_; }
 
     bool AutoRedraw() const { return autoRedraw_; }
-    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    void setAutoRedraw(bool on) {
+        autoRedraw_ = on;
+        updateTargets();
+    }
 
     // Assigning the empty picture: both images become plain BackColor.
     void ClearPicture();
@@ -123,6 +131,12 @@ public:
     // One point in the colour with the current DrawMode: a direct pixel write
     // with no repaint; CurrentX, CurrentY move to it.
     void PSet(float x, float y, QRgb colour) {
+        if (needsPrepare_) [[unlikely]] {
+            // Out of line, so that no value of the point lives across a call
+            // on the common path.
+            preparedPSet(x, y, colour);
+            return;
+        }
         currentX_ = x;
         currentY_ = y;
         const double c = map_.column(x), r = map_.row(y);
@@ -132,7 +146,7 @@ public:
             const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
             const QRgb pen = colour | 0xFF000000u;
             screenBits_[at] = pen;
-            if (autoRedraw_) persistentBits_[at] = pen;
+            if (alsoBits_) alsoBits_[at] = pen;
             markDirty(col, row, col, row);
         } else {
             stampPoint(col, row, colour);
@@ -151,9 +165,16 @@ public:
     void Print(const Items&... items) { Print({PrintItem(items)...}); }
 
     // A deep copy of the persistent image (RGB32, client size).
-    QImage Image() const { ensureSize(); return persistent_.copy(); }
+    QImage Image() const {
+        ensureSize();
+        const_cast<Surface*>(this)->fillPersistentIfErased();
+        return persistent_.copy();
+    }
     // A deep copy of what the window shows, without overlay pictures.
-    QImage screenImage() const { ensureSize(); return screen_.copy(); }
+    QImage screenImage() const {
+        ensureSize();
+        return const_cast<Surface*>(this)->shownImage().copy();
+    }
 
     // 11 hourglass, 0 default arrow; other values show the arrow.
     int MousePointer() const { return mousePointer_; }
@@ -210,6 +231,31 @@ private:
     void resizeImages(int width, int height);
     void cacheBits();
     void fillBoth(QRgb colour);
+
+    // The lazy images.  The screen image stands in the persistent one while
+    // screenShared_; the persistent image is all erasedColour_ while
+    // persistentErased_, whatever its pixels.
+    void fillPersistentIfErased();
+    // The screen image as its own pixels, before drawing on it alone.
+    void unshareScreen();
+    // Makes the pixels a drawing writes to real, for the current AutoRedraw.
+    void prepareToDraw() {
+        if (autoRedraw_) fillPersistentIfErased();
+        else unshareScreen();
+    }
+    // Prepares the drawing, then sets the point.
+    [[gnu::noinline, gnu::cold]] void preparedPSet(float x, float y, QRgb colour) {
+        prepareToDraw();
+        PSet(x, y, colour);
+    }
+    // The image that holds what the window shows (its pixels made real).
+    QImage& shownImage();
+    // Where drawing writes: screenBits_ always, alsoBits_ as well when not null.
+    void updateTargets() {
+        screenBits_ = screenShared_ ? persistentBits_ : screenOwnBits_;
+        alsoBits_ = autoRedraw_ && !screenShared_ ? persistentBits_ : nullptr;
+        needsPrepare_ = autoRedraw_ ? persistentErased_ : screenShared_;
+    }
     void stampPoint(int col, int row, QRgb colour);
     void plot(int col, int row, QRgb pen);
     void drawSegment(float x1, float y1, float x2, float y2, QRgb colour);
@@ -218,7 +264,13 @@ private:
     QImage persistent_;
     QImage screen_;
     QRgb* persistentBits_ = nullptr;
-    QRgb* screenBits_ = nullptr;
+    QRgb* screenOwnBits_ = nullptr;   // screen_'s pixels
+    QRgb* screenBits_ = nullptr;      // what the window shows: screen_ or persistent_
+    QRgb* alsoBits_ = nullptr;        // the persistent pixels when drawn apart
+    bool screenShared_ = false;
+    bool persistentErased_ = false;
+    bool needsPrepare_ = false;
+    QRgb erasedColour_ = 0;
     std::size_t stride_ = 0;  // pixels per image line
     int clientW_ = 0, clientH_ = 0;
 

@@ -1,5 +1,6 @@
 #include "shell/PageWindow.h"
 
+#include "graph/VectorState.h"
 #include "shell/Layout.h"
 
 #include <QAction>
@@ -134,6 +135,7 @@ bool PageWindow::pumpEvents() {
     QPointer<PageWindow> alive(this);
     ++pumpDepth_;
     platform_.processEvents();
+    clearUpperVectorState();  // Qt's painting may leave AVX state that slows the walk's arithmetic
     if (!alive) return false;
     --pumpDepth_;
     if (!closing_) return true;

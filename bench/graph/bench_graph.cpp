@@ -1,6 +1,7 @@
 // Speed of the drawing surface on a graph window of the program's size
 // (631 x 631 widget, 627 x 627 client), in the frame's coordinates.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "graph/BranchPoints.h"
 #include "graph/Palette.h"
 #include "graph/Surface.h"
 
@@ -82,6 +83,33 @@ void BM_PSet48000OnTwoSurfaces(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 96000);
 }
 BENCHMARK(BM_PSet48000OnTwoSurfaces)->Unit(benchmark::kMicrosecond);
+
+// The two branches of the point-limit page's default function (x + 1 left
+// of 2, -x + 1 right of it, a sample every 0.001) set once per pixel on both
+// surfaces through sampleBranch, with the arithmetic written inline: the
+// point work of a drawing without the interpreter.  With `erase`, both
+// surfaces are erased first, as every drawing does.
+void BM_SampleTwoBranches(benchmark::State& state) {
+    const bool erase = state.range(0) != 0;
+    auto picture1 = graphWindow(true), picture2 = graphWindow(false);
+    const QRgb colour = QBColor(9);
+    for (auto _ : state) {
+        if (erase) {
+            picture1->ClearPicture();
+            picture2->ClearPicture();
+        }
+        {
+            BranchPoints points(*picture1, picture2.get(), colour);
+            sampleBranch(points, -12, 2, 0.001, -12, 12, [](double x) { return x + 1; }, [] {});
+        }
+        {
+            BranchPoints points(*picture1, picture2.get(), colour);
+            sampleBranch(points, 2, 12, 0.001, -12, 12, [](double x) { return -x + 1; }, [] {});
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SampleTwoBranches)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One frame of a limit walk: the two dotted guide lines from a point of the
 // curve to the axes, drawn in mode 2 and taken away in mode 6.

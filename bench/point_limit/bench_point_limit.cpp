@@ -4,6 +4,7 @@
 //    taken away, one event pump per step).
 
 #include "graph/Fonts.h"
+#include "graph/VectorState.h"
 #include "interpreter/clsEquation.h"
 #include "pages/point_limit/Form1.h"
 #include "shell/AppNavigator.h"
@@ -41,9 +42,12 @@ void BM_DesenharEixos(benchmark::State& state) {
 }
 BENCHMARK(BM_DesenharEixos)->Unit(benchmark::kMillisecond);
 
-// The same evaluations alone, with no drawing.
+// The same evaluations alone, with no drawing, from a clean vector state
+// (whatever ran before may have left AVX state that slows SSE arithmetic; the
+// page's plotting loops clear it too).
 void BM_DesenharEvaluationsOnly(benchmark::State& state) {
     for (auto _ : state) {
+        clearUpperVectorState();
         clsEquation eq;
         double sum = 0;
         auto at = [&](const char* text, double x) {

@@ -53,17 +53,17 @@ void Form10::DesenharGráfico_Click() {
         equation.Equation(text.toStdString());
         // Each pixel is set once, however many samples fall in it.
         BranchPoints points(*Picture1, Picture2, colour);
-        int count = 0;
-        for (double x = xMin; x <= xMax; x += 0.0005) {
-            equation.Var("x", x);
+        const std::string x = "x";
+        auto evaluate = [&](double v) {
+            equation.Var(x, v);
             equation.Solve();
-            const double y = equation.Solution();
-            if (yMin < y && y < yMax) points.add(float(x), float(y));
-            if ((++count & 1023) == 0 && sinceFlush.elapsed() >= 30) {
-                Picture2->flushToScreen();
-                sinceFlush.restart();
-            }
-        }
+            return equation.Solution();
+        };
+        sampleBranch(points, xMin, xMax, 0.0005, yMin, yMax, evaluate, [&] {
+            if (sinceFlush.elapsed() < 30) return;
+            Picture2->flushToScreen();
+            sinceFlush.restart();
+        });
     } catch (const EquationError& failure) {
         restore();
         GráficoDesenhado = false;

@@ -204,9 +204,8 @@ void Form1::drawFunction(clsEquation& eq) {
         Picture1->setDrawStyle(0);
     }
 
-    // The user watches the live surface while the branches are plotted.
-    Picture1->hide();
-    Picture2->show();
+    // The user watches the live surface while the branches are plotted; it
+    // takes Picture1's place at its first repaint (nothing shows before).
     livePainted_ = false;
 
     auto holes = [&] {
@@ -259,45 +258,28 @@ void Form1::drawFunction(clsEquation& eq) {
 // processing events.
 void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double to) {
     eq.Equation(text.toStdString());
-    const QRgb colour = corGráfico_.rgb();
-    const double yMin = frame_.YMin, yMax = frame_.YMax;
+    const std::string x = "x";
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
-    unsigned samples = 0;
-    BranchPoints points(*Picture1, Picture2, colour);
-    // The points of up to 256 samples are set together after them: kept apart
-    // from the evaluations, the per-point work costs a third as much.
-    float xs[256], ys[256];
-    int pending = 0;
-    auto setPending = [&] {
-        for (int k = 0; k < pending; ++k) points.add(xs[k], ys[k]);
-        pending = 0;
+    BranchPoints points(*Picture1, Picture2, corGráfico_.rgb());
+    auto evaluate = [&](double v) {
+        eq.Var(x, v);
+        eq.Solve();
+        return eq.Solution();
     };
-    try {
-        for (double x = from; x <= to; x += kPlotStep) {
-            eq.Var("x", x);
-            eq.Solve();
-            const double y = eq.Solution();
-            if (y > yMin && y < yMax) {
-                xs[pending] = float(x);
-                ys[pending] = float(y);
-                ++pending;
-            }
-            if ((++samples & 255) != 0) continue;
-            setPending();
-            if (sinceRepaint.elapsed() < kLiveRepaintMs) continue;
-            // The first time the whole surface, which was just shown; then only
-            // the points drawn since.
-            if (livePainted_)
-                Picture2->flushToScreen();
-            else
-                Picture2->repaint();
-            livePainted_ = true;
-            sinceRepaint.restart();
+    auto repaintNowAndThen = [&] {
+        if (sinceRepaint.elapsed() < kLiveRepaintMs) return;
+        // The first time the whole live surface, shown in Picture1's place;
+        // then only the points drawn since.
+        if (livePainted_) {
+            Picture2->flushToScreen();
+        } else {
+            Picture1->hide();
+            Picture2->show();
+            Picture2->repaint();
         }
-    } catch (...) {
-        setPending();  // what was computed before the failure stays drawn
-        throw;
-    }
-    setPending();
+        livePainted_ = true;
+        sinceRepaint.restart();
+    };
+    sampleBranch(points, from, to, kPlotStep, frame_.YMin, frame_.YMax, evaluate, repaintNowAndThen);
 }

@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -422,19 +424,23 @@ private slots:
     }
 
     // A branch's samples set once per pixel give the picture of setting every
-    // sample with PSet, whatever the pen and even when the two surfaces
-    // cover different windows; CurrentX, CurrentY end at the last sample.
+    // sample in the y range with PSet, whatever the pen, even when the two
+    // surfaces cover different windows and however the samples fall into
+    // batches; CurrentX, CurrentY end at the last sample in range.
     void branchPointsMatchEverySampleSet_data() {
         QTest::addColumn<int>("drawMode");
         QTest::addColumn<bool>("otherWindow");
-        QTest::newRow("copy pen") << 13 << false;
-        QTest::newRow("invert") << 6 << false;
-        QTest::newRow("not merge pen") << 2 << false;
-        QTest::newRow("second surface on another window") << 13 << true;
+        QTest::addColumn<bool>("oneByOne");
+        QTest::newRow("copy pen") << 13 << false << false;
+        QTest::newRow("copy pen, one sample at a time") << 13 << false << true;
+        QTest::newRow("invert") << 6 << false << false;
+        QTest::newRow("not merge pen") << 2 << false << false;
+        QTest::newRow("second surface on another window") << 13 << true << false;
     }
     void branchPointsMatchEverySampleSet() {
         QFETCH(int, drawMode);
         QFETCH(bool, otherWindow);
+        QFETCH(bool, oneByOne);
         auto make = [&](bool other) {
             auto s = frameSurface(QBColor(14));
             s->setAutoRedraw(!other);  // the live surface draws on screen only
@@ -444,22 +450,167 @@ private slots:
         };
         auto a1 = make(false), a2 = make(otherWindow), b1 = make(false), b2 = make(otherWindow);
         const QRgb colour = QBColor(9);
+        // A curve that leaves the y range (-3, 3.5) through the top and the
+        // bottom, ends out of range, and has a few samples with no value.
+        auto f = [](double x) {
+            if (x > 4 && x < 4.01) return std::nan("");
+            return x > 12.2 ? 9.0 : std::sin(x) * 4 + x / 40;
+        };
+        const double yMin = -3, yMax = 3.5, from = -13, to = 12.5, step = 0.001;
+        float lastX = 0, lastY = 0;
+        int batches = 0;
         {
             BranchPoints points(*a1, a2.get(), colour);
-            for (double x = -13; x <= 13; x += 0.001) {
-                const double y = std::sin(x) * 4;
-                points.add(float(x), float(y));
+            if (oneByOne) {
+                for (double x = from; x <= to; x += step)
+                    if (const double y = f(x); y > yMin && y < yMax) points.add(float(x), float(y));
+            } else {
+                sampleBranch(points, from, to, step, yMin, yMax, f, [&] { ++batches; });
+            }
+            for (double x = from; x <= to; x += step) {
+                const double y = f(x);
+                if (!(y > yMin && y < yMax)) continue;
                 b1->PSet(float(x), float(y), colour);
                 b2->PSet(float(x), float(y), colour);
+                lastX = float(x);
+                lastY = float(y);
             }
         }
+        if (!oneByOne) QCOMPARE(batches, (25501 + 255) / 256);
         QCOMPARE(differingPixels(a1->Image(), b1->Image()), 0);
         QCOMPARE(differingPixels(a1->screenImage(), b1->screenImage()), 0);
         QCOMPARE(differingPixels(a2->screenImage(), b2->screenImage()), 0);
-        QVERIFY(differingPixels(a1->screenImage(), frameSurface(QBColor(14))->screenImage()) > 600);
+        QVERIFY(differingPixels(a1->screenImage(), frameSurface(QBColor(14))->screenImage()) > 500);
         for (Surface* s : {a1.get(), a2.get()}) {
-            QCOMPARE(s->CurrentX(), b1->CurrentX());
-            QCOMPARE(s->CurrentY(), b1->CurrentY());
+            QVERIFY(s->CurrentX() == lastX);  // exactly, not within QCOMPARE's tolerance
+            QVERIFY(s->CurrentY() == lastY);
+        }
+    }
+
+    // A failing evaluation stops the branch; the points before it stay set.
+    void sampleBranchKeepsPointsBeforeAFailure() {
+        auto a = frameSurface(), b = frameSurface();
+        const QRgb colour = QBColor(12);
+        struct Failure {};
+        {
+            BranchPoints points(*a, nullptr, colour);
+            auto f = [](double x) {
+                if (x > 1.5) throw Failure{};
+                return x;
+            };
+            QVERIFY_THROWS_EXCEPTION(Failure, sampleBranch(points, -12, 12, 0.001, -12, 12, f, [] {}));
+        }
+        for (double x = -12; x <= 1.5; x += 0.001) b->PSet(float(x), float(x), colour);
+        QCOMPARE(differingPixels(a->Image(), b->Image()), 0);
+        QVERIFY(a->CurrentX() == b->CurrentX());
+    }
+
+    // Erasing fills no pixels at once and the screen shares the persistent
+    // image until drawing with AutoRedraw off; whatever the order of erasing,
+    // AutoRedraw changes, points, lines in the three draw modes and Refresh,
+    // both images and the painted window hold what two eagerly kept images
+    // would.  Reads are spaced out so the lazy states last over many steps.
+    void lazyImagesMatchEagerOnes() {
+        constexpr int kClient = 24;
+        Surface s;
+        s.resize(kClient + 4, kClient + 4);
+        s.setScaleMode(3);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.clientWidth(), kClient);
+        QImage persistent = s.Image(), screen = s.screenImage();
+        bool autoRedraw = s.AutoRedraw();
+        const QRgb colours[] = {QBColor(0), QBColor(9), QBColor(12), QBColor(15), 0xFF3366CC};
+        std::uint32_t seed = 12345;
+        auto next = [&](std::uint32_t n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (seed >> 8) % n;
+        };
+        // The model's pixel write for the current draw mode.
+        auto put = [&](int c, int r, QRgb pen, int mode) {
+            for (QImage* image : {&screen, autoRedraw ? &persistent : nullptr}) {
+                if (!image) continue;
+                QRgb& px = reinterpret_cast<QRgb*>(image->scanLine(r))[c];
+                px = (mode == 6 ? ~px : mode == 2 ? ~(pen | px) : pen) | 0xFF000000u;
+            }
+        };
+        for (int step = 0; step < 4000; ++step) {
+            const int mode = std::array{13, 2, 6}[next(3)];
+            const QRgb colour = colours[next(5)];
+            switch (next(9)) {
+            case 0:
+                s.ClearPicture();
+                persistent.fill(s.BackColor().rgb());
+                screen.fill(s.BackColor().rgb());
+                break;
+            case 1:
+                s.setBackColor(colour);
+                persistent.fill(colour);
+                screen.fill(colour);
+                break;
+            case 2:
+            case 3:
+                autoRedraw = next(2);
+                s.setAutoRedraw(autoRedraw);
+                break;
+            case 4: {
+                const int c = int(next(kClient)), r = int(next(kClient));
+                s.setDrawMode(mode);
+                s.PSet(c + 0.5f, r + 0.5f, colour);
+                put(c, r, colour, mode);
+                break;
+            }
+            case 5:
+            case 6: {
+                // An axis-parallel solid line, both ends included.
+                const int a = int(next(kClient)), b = int(next(kClient)), k = int(next(kClient));
+                const bool across = next(2);
+                s.setDrawMode(mode);
+                s.setDrawStyle(0);
+                if (across) s.Line(a + 0.5f, k + 0.5f, b + 0.5f, k + 0.5f, QColor(colour));
+                else s.Line(k + 0.5f, a + 0.5f, k + 0.5f, b + 0.5f, QColor(colour));
+                for (int i = std::min(a, b); i <= std::max(a, b); ++i)
+                    across ? put(i, k, colour, mode) : put(k, i, colour, mode);
+                break;
+            }
+            case 7:
+                s.Refresh();
+                screen = persistent.copy();
+                break;
+            case 8:
+                break;
+            }
+            if (next(16) != 0) continue;
+            const QString at = QStringLiteral("step %1").arg(step);
+            switch (next(3)) {
+            case 0: QVERIFY2(s.Image() == persistent, qPrintable(at)); break;
+            case 1: QVERIFY2(s.screenImage() == screen, qPrintable(at)); break;
+            case 2: {
+                const QImage painted = s.grab(QRect(s.clientOrigin(), QSize(kClient, kClient))).toImage();
+                QVERIFY2(painted.convertToFormat(QImage::Format_RGB32) == screen, qPrintable(at));
+                break;
+            }
+            }
+        }
+        QVERIFY(s.Image() == persistent);
+        QVERIFY(s.screenImage() == screen);
+    }
+
+    // Print goes where the AutoRedraw of the moment sends it, also right
+    // after an erase, and Refresh takes screen-only text away.
+    void printAfterEraseFollowsAutoRedraw() {
+        for (const bool autoRedraw : {true, false}) {
+            auto s = frameSurface(QBColor(15));
+            const QImage blank = s->Image();
+            s->setAutoRedraw(autoRedraw);
+            s->setForeColor(QBColor(0));
+            s->setCurrentX(-5);
+            s->setCurrentY(5);
+            s->Print("limite");
+            QVERIFY(differingPixels(s->screenImage(), blank) > 20);
+            QCOMPARE(differingPixels(s->Image(), blank), autoRedraw ? differingPixels(s->screenImage(), blank) : 0);
+            s->Refresh();
+            QCOMPARE(differingPixels(s->screenImage(), s->Image()), 0);
         }
     }
 

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace point_limit;
 
@@ -212,6 +213,55 @@ private slots:
         QVERIFY(page->gráficoDesenhado());
         QCOMPARE(picture1()->Image(), expected);
         QCOMPARE(get<Surface>("Picture2")->screenImage(), expected);
+    }
+
+    // A slow branch is watched as it grows: the live surface takes Picture1's
+    // place and is painted with part of the curve; afterwards Picture1 shows
+    // the whole drawing again.
+    void slowBranchIsPaintedWhileItGrows() {
+        // A few microseconds an evaluation (250 nested sines): the drawing
+        // lasts well over the 15 ms between repaints of the live surface.
+        QString slow = QStringLiteral("x");
+        for (int k = 0; k < 250; ++k) slow = QStringLiteral("sen(%1)").arg(slow);
+        setFunction(slow + QStringLiteral("+3"), QStringLiteral("0"), slow + QStringLiteral("-3"), QStringLiteral("0"));
+        Surface* live = get<Surface>("Picture2");
+        struct PaintWatch : QObject {
+            Surface* live;
+            Surface* picture1;
+            std::vector<int> blueAtPaint;  // blue pixels of the live surface at each paint
+            bool picture1Hidden = true;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) {
+                    const QImage img = live->screenImage();
+                    int blue = 0;
+                    for (int y = 0; y < img.height(); ++y)
+                        for (int x = 0; x < img.width(); ++x) blue += (img.pixel(x, y) | kBlack) == kBlue;
+                    blueAtPaint.push_back(blue);
+                    picture1Hidden = picture1Hidden && !picture1->isVisible();
+                }
+                return false;
+            }
+        } watch;
+        watch.live = live;
+        watch.picture1 = picture1();
+        live->installEventFilter(&watch);
+        QVERIFY(QTest::qWaitForWindowExposed(page));  // a window never exposed is never painted
+        draw();
+        live->removeEventFilter(&watch);
+        QVERIFY2(platform->messages.empty(), platform->messages.empty() ? "" : qPrintable(platform->messages[0].text));
+        QVERIFY2(!watch.blueAtPaint.empty(), "the live surface was never painted");
+        QVERIFY(watch.picture1Hidden);
+        const int total = [&] {
+            const QImage img = picture1()->Image();
+            int blue = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) blue += (img.pixel(x, y) | kBlack) == kBlue;
+            return blue;
+        }();
+        QVERIFY(watch.blueAtPaint.front() > 0);
+        QVERIFY(watch.blueAtPaint.front() < total);
+        QVERIFY(picture1()->isVisible());
+        QVERIFY(!live->isVisible());
     }
 
     void drawingChecks_data() {
