@@ -96,10 +96,13 @@ private:
 
     // The world bounds of the pixel's cell shrunk by a thousandth of a pixel,
     // so that any sample inside maps to that pixel whatever the rounding.
+    // (Multiplying by the pixel size instead of dividing by the scale differs
+    // by far less than the margin.)
     void insidePixel(int column, int row) {
         constexpr double kMargin = 0.001;
-        const double x1 = mapping_.worldX(column + kMargin), x2 = mapping_.worldX(column + 1 - kMargin);
-        const double y1 = mapping_.worldY(row + kMargin), y2 = mapping_.worldY(row + 1 - kMargin);
+        const double left = mapping_.left(), top = mapping_.top();
+        const double x1 = left + (column + kMargin) * pixelX_, x2 = left + (column + 1 - kMargin) * pixelX_;
+        const double y1 = top + (row + kMargin) * pixelY_, y2 = top + (row + 1 - kMargin) * pixelY_;
         xLo_ = std::min(x1, x2);
         xHi_ = std::max(x1, x2);
         yLo_ = std::min(y1, y2);
@@ -110,6 +113,8 @@ private:
     Surface* second_;
     QRgb colour_;
     ScaleMapping mapping_;  // a copy: PSet itself never changes the window
+    double pixelX_ = double(mapping_.width()) / mapping_.pixelWidth();   // one pixel in world units
+    double pixelY_ = double(mapping_.height()) / mapping_.pixelHeight();
     bool skipRepeats_;
     bool any_ = false;
     float lastX_ = 0, lastY_ = 0;

@@ -70,9 +70,18 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 
 QString PrintItem::formatNumber(double number) {
     if (number == 0) number = 0;  // no "-0"
+    // The frame prints the same few dozen numbers at every drawing: their
+    // texts are kept (keyed by the bits of the value, so NaNs are kept too).
+    static QHash<quint64, QString> known;
+    quint64 bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    if (const auto found = known.constFind(bits); found != known.constEnd()) return *found;
     QString digits = QString::number(number, 'g', QLocale::FloatingPointShortest);
     digits.replace(QLatin1Char('.'), QLatin1Char(','));
-    return (number < 0 ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+    QString text = (number < 0 ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+    if (known.size() >= 4096) known.clear();  // a bound against ever new values
+    known.insert(bits, text);
+    return text;
 }
 
 Surface::Surface(QWidget* parent) : QFrame(parent) {

@@ -223,9 +223,13 @@ private:
     // images follow the client size at every entry point but PSet (which
     // follows Scale, itself an entry point).
     void ensureSize() const {
+        // The client area only changes with the widget's size or its border.
+        if (size() == checkedSize_ && frameWidth() == checkedFrame_) return;
         const QRect client = contentsRect();
         if (client.width() != clientW_ || client.height() != clientH_)
             const_cast<Surface*>(this)->resizeImages(client.width(), client.height());
+        checkedSize_ = size();
+        checkedFrame_ = frameWidth();
     }
     void resetMapping();
     void resizeImages(int width, int height);
@@ -273,6 +277,8 @@ private:
     QRgb erasedColour_ = 0;
     std::size_t stride_ = 0;  // pixels per image line
     int clientW_ = 0, clientH_ = 0;
+    mutable QSize checkedSize_{-1, -1};  // widget size and border when the images last matched
+    mutable int checkedFrame_ = -1;
 
     int scaleMode_ = 1;
     ScaleMapping map_;

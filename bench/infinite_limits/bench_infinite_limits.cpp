@@ -7,6 +7,7 @@
 #include "clsEquation.h"
 #include "graph/Fonts.h"
 #include "graph/Platform.h"
+#include "graph/VectorState.h"
 #include "pages/infinite_limits/Form10.h"
 #include "shell/AppNavigator.h"
 #include "tests/support/PageHarness.h"
@@ -23,11 +24,13 @@ namespace {
 // A shown infinite-limits page with the real platform services.
 using Page = ShownPage<RealPlatform, WindowId::Form10, Form10>;
 
-// The evaluations of a drawing alone: x from -12 to 12 by 0.0005.
+// The evaluations of a drawing alone: x from -12 to 12 by 0.0005, from a
+// clean vector state (as the page's plotting loop runs them).
 void BM_EvaluationsOnly(benchmark::State& state) {
     clsEquation equation;
     equation.Equation("2x^2/(x^2-9)");
     for (auto _ : state) {
+        clearUpperVectorState();
         double sum = 0;
         for (double x = -12; x <= 12; x += 0.0005) {
             equation.Var("x", x);
