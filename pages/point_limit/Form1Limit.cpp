@@ -70,12 +70,12 @@ void Form1::runLimit(Lado lado) {
     }
     BloquearEntradas();
 
-    // The point. A text the interpreter rejects is reported, not walked to.
+    // The point, a text evaluated on its own (no variable has a value). A
+    // text the interpreter rejects is reported, not walked to.
     {
         clsEquation point;
         try {
             point.Equation(PontoLimite->text().toStdString());
-            point.Var("x", 0);
             point.Solve();
             XLimite = point.Solution();
         } catch (const EquationError& error) {

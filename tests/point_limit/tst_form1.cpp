@@ -586,12 +586,22 @@ private slots:
         QCOMPARE(platform->pumps, 0L);
     }
 
+    // The point is a number: a text that does not evaluate on its own (a
+    // syntax error, or one naming x, which has no value there) is reported.
+    void rejectedPointIsReported_data() {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("syntax") << "2+" << "Erro:\n\nExpressão inválida";
+        QTest::newRow("names x") << "x+2" << "Erro:\n\nVariável não definida: x";
+    }
     void rejectedPointIsReported() {
+        QFETCH(QString, point);
+        QFETCH(QString, message);
         draw();
-        text("PontoLimite")->setText(QStringLiteral("2+"));
+        text("PontoLimite")->setText(point);
         clickLimit("LimiteDireita");
         QCOMPARE(platform->messages.size(), size_t(1));
-        QVERIFY(platform->messages[0].text.startsWith(QStringLiteral("Erro:\n\n")));
+        QCOMPARE(platform->messages[0].text, message);
         QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
         QCOMPARE(platform->messages[0].caption, kZentari);
         QCOMPARE(platform->pumps, 0L);  // no walk
