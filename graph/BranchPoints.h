@@ -122,11 +122,6 @@ private:
     double xLo_ = 1, xHi_ = 0, yLo_ = 1, yHi_ = 0;  // empty until a pixel is set
 };
 
-// Samples y = f(x) at x = from, from + step, ... while x <= to and sets the
-// points with yMin < y < yMax, in batches: the
-// evaluations of a batch run back to back, then its points are set, then
-// between() runs (a live repaint, say).  If f throws, the points of the
-// samples before it are set and the exception goes on.
 namespace branch_detail {
 // x, x + step, ... while <= to, at most `max` of them; x moves past the last.
 // Out of line, so the running sum stays in a register: inside the sampling
@@ -141,6 +136,11 @@ namespace branch_detail {
 }
 }  // namespace branch_detail
 
+// Samples y = f(x) at x = from, from + step, ... while x <= to and sets the
+// points with yMin < y < yMax, in batches: the evaluations of a batch run
+// back to back, then its points are set, then between() runs (a live
+// repaint, say).  If f throws, the points of the samples before it are set
+// and the exception goes on.
 template <class F, class Between>
 void sampleBranch(BranchPoints& points, double from, double to, double step, double yMin, double yMax, F&& f,
                   Between&& between) {

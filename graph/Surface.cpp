@@ -156,7 +156,7 @@ void Surface::cacheBits() {
 
 void Surface::fillPersistentIfErased() {
     if (!persistentErased_) return;
-    persistent_.fill(erasedColour_);
+    persistent_.fill(backColor_);
     clearUpperVectorState();
     persistentErased_ = false;
     cacheBits();
@@ -164,7 +164,7 @@ void Surface::fillPersistentIfErased() {
 
 void Surface::unshareScreen() {
     if (!screenShared_) return;
-    if (persistentErased_) screen_.fill(erasedColour_);
+    if (persistentErased_) screen_.fill(backColor_);
     else if (!screen_.isNull()) std::memcpy(screen_.bits(), persistent_.constBits(), std::size_t(screen_.sizeInBytes()));
     clearUpperVectorState();
     screenShared_ = false;
@@ -182,27 +182,26 @@ void Surface::resizeEvent(QResizeEvent* event) {
     resizeImages(contentsRect().width(), contentsRect().height());
 }
 
-void Surface::fillBoth(QRgb colour) {
+void Surface::erase() {
     ensureSize();
-    // Both images become the colour; the pixels are filled when first needed.
-    erasedColour_ = colour;
+    // Both images become BackColor; the pixels are filled when first needed.
     persistentErased_ = true;
     screenShared_ = true;
     updateTargets();
     if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
 }
 
-void Surface::ClearPicture() { fillBoth(backColor_); }
+void Surface::ClearPicture() { erase(); }
 
 void Surface::Cls() {
-    fillBoth(backColor_);
+    erase();
     currentX_ = map_.left();
     currentY_ = map_.top();
 }
 
 void Surface::setBackColor(const QColor& colour) {
     backColor_ = colour.rgb() | 0xFF000000u;
-    fillBoth(backColor_);
+    erase();
 }
 
 void Surface::plot(int col, int row, QRgb pen) {

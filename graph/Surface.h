@@ -234,10 +234,10 @@ private:
     void resetMapping();
     void resizeImages(int width, int height);
     void cacheBits();
-    void fillBoth(QRgb colour);
+    void erase();
 
     // The lazy images.  The screen image stands in the persistent one while
-    // screenShared_; the persistent image is all erasedColour_ while
+    // screenShared_; the persistent image is all BackColor while
     // persistentErased_, whatever its pixels.
     void fillPersistentIfErased();
     // The screen image as its own pixels, before drawing on it alone.
@@ -274,7 +274,6 @@ private:
     bool screenShared_ = false;
     bool persistentErased_ = false;
     bool needsPrepare_ = false;
-    QRgb erasedColour_ = 0;
     std::size_t stride_ = 0;  // pixels per image line
     int clientW_ = 0, clientH_ = 0;
     mutable QSize checkedSize_{-1, -1};  // widget size and border when the images last matched
