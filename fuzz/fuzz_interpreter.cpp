@@ -1,6 +1,7 @@
 // libFuzzer target: any text, at any x, gives a value, exactly 1000 after a
 // domain stop, or an EquationError; and the compiled program agrees with the
-// direct walk on value, failure number and status code.
+// direct walk on value, failure number, status code and whether a division
+// by a tiny divisor was left undone.
 #include "Program.h"
 #include "Tokenizer.h"
 #include "clsEquation.h"
@@ -23,10 +24,12 @@ struct Seen {
     double value = 0;
     int number = 0;
     std::int16_t status = 0;
+    bool undone = false;  // a division by a tiny divisor was left undone
 };
 
 bool same(const Seen& a, const Seen& b) {
     if (a.kind != b.kind || a.number != b.number || a.status != b.status) return false;
+    if (a.kind != 2 && a.undone != b.undone) return false;
     return a.kind != 0 || a.value == b.value || (std::isnan(a.value) && std::isnan(b.value));
 }
 
@@ -52,6 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         eq.Solve();
         got.value = eq.Solution();
         if (!std::isfinite(got.value)) std::abort();
+        if (eq.DomainViolation()) {
+            if (got.value != 1000.0) std::abort();
+            got.kind = 1;
+        }
+        got.undone = eq.DivisionUndone();
     } catch (const EquationError& e) {
         got.kind = 2;
         got.number = e.number;
@@ -70,14 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Plain vars;
         vars.x = x;
         double v = 0;
-        want.kind = eqn::evaluateDirect(list, vars, v) == eqn::Outcome::Domain ? 1 : 0;
+        want.kind = eqn::evaluateDirect(list, vars, v, want.undone) == eqn::Outcome::Domain ? 1 : 0;
         want.value = want.kind == 0 ? v : 1000.0;
     } catch (const EquationError& e) {
         want.kind = 2;
         want.number = e.number;
     }
     want.status = ÚltimoCódigoFunção;
-    if (got.kind == 0 && want.kind == 1 && got.value == 1000.0) got.kind = 1;
     // Random draws differ between the two evaluations, and so may what follows
     // from them (a divisor that rounds to 0 or not): compare only without them.
     if (!random && !same(got, want)) std::abort();

@@ -11,6 +11,7 @@ struct DirectBackend {
     using Value = double;
 
     const VariableSource& vars;
+    bool& undone;
     double result = 0.0;
 
     double constant(double c) { return c; }
@@ -31,7 +32,9 @@ struct DirectBackend {
     }
     bool divisorGuard(Tok op, double r) {
         if (op == Tok::Div) ÚltimoCódigoFunção = (r == 0.0) ? 18 : 66;
-        return std::fabs(r) > kTinyDivisor;
+        if (std::fabs(r) > kTinyDivisor) return true;
+        undone = true;
+        return false;
     }
     double division(Tok op, double l, double r) {
         if (op == Tok::Div) return checked(l / r);
@@ -49,8 +52,8 @@ struct DirectBackend {
 
 }  // namespace
 
-Outcome evaluateDirect(const TokenList& list, const VariableSource& vars, double& value) {
-    DirectBackend backend{vars};
+Outcome evaluateDirect(const TokenList& list, const VariableSource& vars, double& value, bool& undone) {
+    DirectBackend backend{vars, undone};
     try {
         Walk<DirectBackend>(list, backend).run();
     } catch (const DomainStop&) {

@@ -23,8 +23,9 @@ double integerPower(double base, int n) {
         if (m) square *= square;
     }
     if (!negative) return checked(result);
-    if (result == 0.0) fail(kDivisionByZero);  // zero to a negative power
-    if (std::isinf(result)) return 0.0;         // the reciprocal underflows
+    if (base == 0.0) fail(kDivisionByZero);  // zero to a negative power
+    if (result == 0.0) fail(kOverflow);      // |base|^-n underflowed: its reciprocal is too large
+    if (std::isinf(result)) return 0.0;      // the reciprocal underflows
     return checked(1.0 / result);
 }
 

@@ -67,7 +67,8 @@ struct VariableSource {
 };
 
 // The walk computed directly on values: the reference behaviour, and the path
-// taken when the compiled program hands back.
-Outcome evaluateDirect(const TokenList& list, const VariableSource& vars, double& value);
+// taken when the compiled program hands back. `undone` is set when a division
+// by a tiny divisor was left undone (also when the walk then fails).
+Outcome evaluateDirect(const TokenList& list, const VariableSource& vars, double& value, bool& undone);
 
 }  // namespace eqn

@@ -76,6 +76,7 @@ clsEquation& clsEquation::operator=(clsEquation&& other) noexcept {
     changed_ = other.changed_;
     tokenized_ = other.tokenized_;
     domainError_ = other.domainError_;
+    divisionUndone_ = other.divisionUndone_;
     ready_ = other.ready_;
     program_ = other.program_;
     arithmeticCode_ = other.arithmeticCode_;
@@ -193,6 +194,7 @@ void clsEquation::prepareAndEvaluate() {
     }
     if (!compiled_) {  // no token list yet
         domainError_ = false;
+        divisionUndone_ = false;
         lastResult_ = 1000.0;
         eqn::fail(eqn::kInvalidExpression);
     }
@@ -225,6 +227,7 @@ void clsEquation::prepareAndEvaluate() {
         return;
     }
     domainError_ = false;
+    divisionUndone_ = false;
     lastResult_ = 1000.0;
     finishUnusual(eqn::Outcome::HandBack);
     changed_ = false;
@@ -253,7 +256,8 @@ eqn::Outcome clsEquation::evaluateDirectly() {
     } store(*this);
     lastResult_ = 1000.0;
     double value = 0.0;
-    const eqn::Outcome outcome = eqn::evaluateDirect(compiled_->tokens, store, value);
+    divisionUndone_ = false;
+    const eqn::Outcome outcome = eqn::evaluateDirect(compiled_->tokens, store, value, divisionUndone_);
     if (outcome == eqn::Outcome::Value) lastResult_ = value;
     return outcome;
 }

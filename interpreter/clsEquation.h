@@ -76,6 +76,7 @@ public:
             eqn::Outcome unusual;
             const double value = eqn::runArithmetic(arithmeticCode_, registers_, unusual);
             domainError_ = false;
+            divisionUndone_ = false;
             changed_ = false;
             if (value == value) [[likely]] {
                 lastResult_ = value;
@@ -85,6 +86,7 @@ public:
             }
         } else if (ready_) {
             domainError_ = false;
+            divisionUndone_ = false;
             lastResult_ = 1000.0;
             const eqn::Outcome outcome = eqn::run(*program_, lastResult_);
             if (outcome != eqn::Outcome{}) finishUnusual(outcome);  // not a plain value
@@ -97,6 +99,16 @@ public:
         if (changed_) Solve();
         return domainError_ ? 1000.0 : lastResult_;
     }
+
+    // What the last evaluation was, for callers that must not take its 1000
+    // or its dividend for a value of the function. Values and codes are as
+    // ever; these only tell how they came about.
+    // The last evaluation stopped at a domain violation (Solution() is 1000),
+    // whether or not it wrote a code into ÚltimoCódigoFunção.
+    bool DomainViolation() const { return domainError_; }
+    // The last evaluation met a divisor of magnitude at most 0.000001 ("/",
+    // "\" or "%") and left that division undone, carrying on with the dividend.
+    bool DivisionUndone() const { return divisionUndone_; }
 
 private:
     struct Variable {
@@ -119,6 +131,7 @@ private:
     bool changed_ = false;
     bool tokenized_ = true;
     bool domainError_ = false;
+    bool divisionUndone_ = false;
     bool ready_ = false;  // tokenized, compiled and every variable of the text bound
     eqn::Program* program_ = nullptr;  // the compiled program, when ready_
     const eqn::Instruction* arithmeticCode_ = nullptr;  // its code, when plain arithmetic

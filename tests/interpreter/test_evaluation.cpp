@@ -171,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
         FAILS(SumOverflow, "10^308+10^308", 6, nullptr),
         FAILS(NumberTooLong, "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", 6, nullptr),
         FAILS(ZeroToNegativePower, "0^(-1)", 11, nullptr),
+        FAILS(ZeroVariableToNegativePower, "(x-1)^(-2)", 11, nullptr),
+        // A non-zero base whose power is too large overflows, even where the
+        // power of its reciprocal underflows on the way.
+        FAILS(TinyBaseToLargeNegativeWholePower, "0.000001^(-60)", 6, nullptr),
+        FAILS(TinyBaseToLargerNegativeWholePower, "0.000001^(-65)", 6, nullptr),
+        FAILS(UnderflowingBaseSquaredBack, "(0.5^1000)^(-2)", 6, nullptr),
+        FAILS(TinyVariableBaseToNegativePower, "(0.000001x)^(-60)", 6, nullptr),
+        FAILS(TinyBaseToNegativeFractionalPower, "0.000001^(-60.5)", 6, nullptr),
         FAILS(IntegerDivisorConvertsToZero, "7\\0.4", 11, nullptr),
         FAILS(RemainderDivisorConvertsToZero, "7%0.4", 11, nullptr),
         FAILS(IntegerConversionOutOfRange, "10^10\\3", 6, nullptr),

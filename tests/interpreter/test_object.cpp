@@ -198,3 +198,69 @@ TEST(ExpressionObject, ObjectsCanBeMoved) {
     EXPECT_EQ(c.Solution(), 2);
     EXPECT_EQ(c.Var("Y"), 3);
 }
+
+// How the last evaluation came about: a domain stop (with or without a code)
+// or a division left undone. Values and codes stay what they always were.
+struct HowCase {
+    const char* name;
+    const char* text;
+    double x;
+    double value;  // Solution()
+    bool domain;   // DomainViolation()
+    bool undone;   // DivisionUndone()
+    int status;    // -1: left as it was
+};
+
+void PrintTo(const HowCase& c, std::ostream* os) { *os << c.text << " at " << c.x; }
+
+class HowItCameAbout : public ::testing::TestWithParam<HowCase> {};
+
+TEST_P(HowItCameAbout, FlagsBesideTheValue) {
+    const HowCase& c = GetParam();
+    clsEquation eq;
+    eq.Equation(c.text);
+    eq.Var("x", c.x);
+    ÚltimoCódigoFunção = -77;
+    eq.Solve();
+    EXPECT_EQ(eq.Solution(), c.value);
+    EXPECT_EQ(eq.DomainViolation(), c.domain);
+    EXPECT_EQ(eq.DivisionUndone(), c.undone);
+    EXPECT_EQ(ÚltimoCódigoFunção, c.status == -1 ? -77 : c.status);
+    // The next ordinary evaluation clears both, on the fast path and on the other.
+    eq.Equation("x+1");
+    eq.Solve();
+    EXPECT_FALSE(eq.DomainViolation());
+    EXPECT_FALSE(eq.DivisionUndone());
+    eq.Equation(c.text);
+    eq.Solve();
+    eq.Equation("sen(x)+1");
+    eq.Solve();
+    EXPECT_FALSE(eq.DomainViolation());
+    EXPECT_FALSE(eq.DivisionUndone());
+}
+
+#define HOW(name, text, x, value, domain, undone, status) HowCase{#name, text, x, value, domain, undone, status}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, HowItCameAbout,
+    ::testing::Values(
+        HOW(OrdinaryValue, "x+1", 2, 3, false, false, -1),
+        HOW(OrdinaryQuotient, "1/x", 4, 0.25, false, false, 66),
+        HOW(ZeroDivisorLeavesDividend, "1/x", 0, 1, false, true, 18),
+        HOW(TinyDivisorLeavesDividend, "1/x", 0.0000005, 1, false, true, 66),
+        HOW(RemovableGapGivesDividend, "(x^2-1)/(x-1)", 1, 0, false, true, 18),
+        HOW(TinyIntegerDivisor, "7\\x", 0.0000001, 7, false, true, -1),
+        HOW(TinyRemainderDivisor, "7%x", 0, 7, false, true, -1),
+        HOW(DomainWithCode, "ln(x)", -1, 1000, true, false, 15),
+        HOW(DomainWithoutCodeArccosh, "arccosh(x)", 0.5, 1000, true, false, -1),
+        HOW(DomainWithoutCodeArctgh, "arctgh(x)", 1, 1000, true, false, -1),
+        HOW(DomainWithoutCodeArcsech, "arcsech(x)", 0, 1000, true, false, -1),
+        HOW(DivisionWithoutOperand, "x/", 3, 1000, true, false, -1),
+        HOW(Computed1000IsAValue, "1000+x", 0, 1000, false, false, -1)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExpressionObject, NewObjectHasNeitherFlag) {
+    clsEquation eq;
+    EXPECT_FALSE(eq.DomainViolation());
+    EXPECT_FALSE(eq.DivisionUndone());
+}

@@ -115,15 +115,17 @@ struct Observed {
     double value = 0;
     int number = 0;
     std::int16_t status = 0;
+    bool undone = false;  // a division by a tiny divisor was left undone
     bool operator==(const Observed& o) const {
         return kind == o.kind && number == o.number && status == o.status &&
+               (kind == 2 || undone == o.undone) &&
                (kind != 0 || (std::isnan(value) && std::isnan(o.value)) || value == o.value);
     }
 };
 
 std::ostream& operator<<(std::ostream& os, const Observed& o) {
     return os << "{kind " << o.kind << ", value " << o.value << ", number " << o.number
-              << ", status " << o.status << "}";
+              << ", status " << o.status << ", undone " << o.undone << "}";
 }
 
 Observed direct(const eqn::TokenList& list, double x) {
@@ -132,7 +134,7 @@ Observed direct(const eqn::TokenList& list, double x) {
     Observed o;
     ÚltimoCódigoFunção = 0;
     try {
-        o.kind = eqn::evaluateDirect(list, vars, o.value) == eqn::Outcome::Domain ? 1 : 0;
+        o.kind = eqn::evaluateDirect(list, vars, o.value, o.undone) == eqn::Outcome::Domain ? 1 : 0;
     } catch (const EquationError& e) {
         o.kind = 2;
         o.number = e.number;
@@ -151,15 +153,16 @@ Observed viaObject(const std::string& text, double x) {
     try {
         eq.Solve();
         o.value = eq.Solution();
+        if (eq.DomainViolation()) {
+            if (o.value != 1000.0) o.kind = 3;  // a domain stop must read 1000
+            else o.kind = 1;
+        }
+        o.undone = eq.DivisionUndone();
     } catch (const EquationError& e) {
         o.kind = 2;
         o.number = e.number;
     }
     o.status = ÚltimoCódigoFunção;
-    if (o.kind == 0 && o.value == 1000.0) {
-        // Tell a domain stop from a computed 1000 by the direct walk's verdict.
-        o.kind = -1;
-    }
     return o;
 }
 
@@ -175,7 +178,6 @@ void agree(const std::string& text, double x) {
     }
     const Observed want = direct(list, x);
     Observed got = viaObject(text, x);
-    if (got.kind == -1) got.kind = (want.kind == 1) ? 1 : 0;
     if (got.kind == 1) got.value = 0;
     // Random draws differ between two evaluations, and so may what follows from
     // them (a divisor that rounds to 0 or not): such texts are only run.
