@@ -1,0 +1,37 @@
+#pragma once
+// Reading an evaluation as a value of the function, for the graphs and walks.
+//
+// Not every result of an evaluation is a value of the function: after a
+// domain violation Solution() is 1000, and a division by a divisor of
+// magnitude at most 0.000001 is left undone, the evaluation carrying on with
+// the dividend ((x^2-1)/(x-1) gives 0 at 1, 1/x gives 1 at 0). A graph sets
+// no point for such a result, and a walk does not show it.
+
+#include "clsEquation.h"
+
+#include <functional>
+#include <optional>
+
+namespace eqn {
+
+// Solution() of an evaluation that has just run, when it is a value of the
+// function: nothing after a domain violation or an undone division.
+inline std::optional<double> valueOf(clsEquation& eq) {
+    const double y = eq.Solution();
+    if (eq.DomainViolation() || eq.DivisionUndone()) return std::nullopt;
+    return y;
+}
+
+// f at x = v as a value of the function; nothing also when the interpreter
+// raises a failure.
+std::optional<double> valueAt(clsEquation& eq, double v);
+
+// Where a function has no value at a point, the value it tends to there: f at
+// the nearest abscissa a ∓ 0.0001, a ∓ 0.0002, a ∓ 0.0004, ... (the distance
+// doubling) where f gives a value, looking left, right or both ways (left
+// first at each distance), never outside [lo, hi]. Nothing when none is found.
+enum class Outward { Left, Right, BothWays };
+std::optional<double> nearestValue(const std::function<std::optional<double>(double)>& f, double a,
+                                   Outward side, double lo, double hi);
+
+}  // namespace eqn

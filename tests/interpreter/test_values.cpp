@@ -1,0 +1,66 @@
+// Evaluations read as values of the function, and the value a function tends
+// to where it has none.
+#include "Values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(Values, DomainStopsAndUndoneDivisionsAreNoValues) {
+    clsEquation eq;
+    eq.Equation("(x^2-1)/(x-1)");
+    EXPECT_EQ(eqn::valueAt(eq, 3), 4);
+    EXPECT_EQ(eqn::valueAt(eq, 1), std::nullopt);  // the interpreter would hand back 0
+    eq.Equation("ln(x)");
+    EXPECT_EQ(eqn::valueAt(eq, -1), std::nullopt);
+    eq.Equation("arccosh(x)");
+    EXPECT_EQ(eqn::valueAt(eq, 0.5), std::nullopt);  // no status code written
+    eq.Equation("(x-1)^(-1)");
+    EXPECT_EQ(eqn::valueAt(eq, 1), std::nullopt);  // failure 11
+    eq.Equation("1000+x");
+    EXPECT_EQ(eqn::valueAt(eq, 0), 1000);  // a computed 1000 is a value
+}
+
+struct NearCase {
+    const char* name;
+    const char* text;
+    double a;
+    eqn::Outward side;
+    double lo, hi;
+    std::optional<double> expected;
+};
+
+void PrintTo(const NearCase& c, std::ostream* os) { *os << c.text << " near " << c.a; }
+
+class Nearest : public ::testing::TestWithParam<NearCase> {};
+
+TEST_P(Nearest, FirstValueOutward) {
+    const NearCase& c = GetParam();
+    clsEquation eq;
+    eq.Equation(c.text);
+    const auto y = eqn::nearestValue([&](double x) { return eqn::valueAt(eq, x); }, c.a, c.side, c.lo, c.hi);
+    ASSERT_EQ(y.has_value(), c.expected.has_value());
+    if (y) EXPECT_NEAR(*y, *c.expected, std::fabs(*c.expected) * 1e-12);
+}
+
+using eqn::Outward;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, Nearest,
+    ::testing::Values(
+        // 1/x^2 leaves its divisions undone while x^2 <= 0.000001: 0.0016 is the first.
+        NearCase{"SquarePoleRight", "1/x^2", 0, Outward::Right, -12, 12, 1 / (0.0016 * 0.0016)},
+        NearCase{"CubePoleLeft", "1/x^3", 0, Outward::Left, -12, 12, 1 / (-0.0128 * 0.0128 * 0.0128)},
+        NearCase{"FirstTryIsTheNearest", "1/x", 0, Outward::Right, -12, 12, 10000},
+        NearCase{"RemovableGapLeftFirst", "(x^2-1)/(x-1)", 1, Outward::BothWays, -12, 12, 1.9999},
+        NearCase{"OtherSideWhenLeftHasNone", "sqr(x)", 0, Outward::BothWays, -12, 12, 0.01},
+        NearCase{"NoneOnTheLeftOfARoot", "sqr(x)", 0, Outward::Left, -12, 0, std::nullopt},
+        NearCase{"NotBeyondTheBound", "1/x^2", 0, Outward::Right, -12, 0.001, std::nullopt},
+        NearCase{"NaNPoint", "x", kNaN, Outward::BothWays, -12, 12, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
