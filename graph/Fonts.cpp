@@ -77,6 +77,13 @@ QFont standInFont(const QString& name, double pointSize, bool bold) {
     return font;
 }
 
+QFont symbolLabelFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(11.7);
+    font.setBold(true);
+    return font;
+}
+
 void installFontSubstitutions() {
     for (const StandIn& s : kStandIns)
         QFont::insertSubstitution(QString::fromLatin1(s.name), QString::fromLatin1(s.family));

@@ -26,6 +26,13 @@ QString symbolText(const QString& text);
 // family; text of a Symbol font must still go through symbolText().
 QFont standInFont(const QString& name, double pointSize, bool bold);
 
+// The Symbol font of a label that shows an infinity ("+ ¥" -> "+ ∞"), at any
+// of the sizes the pages give it: DejaVu Sans Bold at 11.7 points, whose ∞
+// reads as clearly as the 8-point bold digits of the labels beside it. (An ∞
+// is about half as tall as a digit in every font; Liberation Serif's, right
+// for the narrow radian labels of the graph, is small and faint in a label.)
+QFont symbolLabelFont();
+
 // Registers the stand-ins with QFont::insertSubstitution so that widgets
 // given a program font name (labels, buttons) draw with the free font.
 // Call once after the QApplication exists.

@@ -4,6 +4,7 @@
 #include "graph/Overlay.h"
 #include "graph/Palette.h"
 #include "graph/Surface.h"
+#include "interpreter/TypedText.h"
 #include "pages/infinite_limits/ClickableLabel.h"
 #include "pages/infinite_limits/Pictures.h"
 #include "shell/Layout.h"
@@ -346,26 +347,25 @@ void Form10::connectControls() {
 }
 
 void Form10::Form_Load() {
-    // 1. Both surfaces at the same place, the live one under the persistent one.
+    // Both surfaces at the same place, the live one under the persistent one.
     Picture1->setGeometry(twipsRect(60, 1140, 9465, 9465));
     Picture2->setGeometry(twipsRect(60, 1140, 9465, 9465));
-    // 2. Balls hidden until an animation shows them.
+    // Balls hidden until an animation shows them.
     for (Overlay* ball : Image1)
         ball->hide();
-    // 3. The infinity signs after the options of Frame1.
+    // The infinity signs after the options of Frame1.
     for (auto [label, text] : {std::pair{Label16, "- ¥"}, std::pair{Label10, "+ ¥"}}) {
-        label->setFont(standInFont(QStringLiteral("Symbol"), 9.75, false));
+        label->setFont(symbolLabelFont());
         label->setText(symbolText(QString::fromUtf8(text)));
     }
-    // 4. Graph and background colours.
+    // Graph and background colours.
     corGráfico_ = QBColor(9);
     corFundo_ = QBColor(15);
-    // 5-6.
+    // No asymptote option chosen, axes in units, no graph yet.
     for (QRadioButton* option : {HorizontalDireita, HorizontalEsquerda, Verticais, Oblíquas})
         uncheck(option);
     frame_.EmRadianos = false;
     GráficoDesenhado = false;
-    // 7.
     Picture1->show();
     Picture2->hide();
 }
@@ -449,7 +449,7 @@ void Form10::writeOutcome(QLabel* label, infinite::LimitResult result, int decim
         break;
     case Outcome::PlusInfinity:
     case Outcome::MinusInfinity:
-        label->setFont(standInFont(QStringLiteral("Symbol"), 9.75, false));
+        label->setFont(symbolLabelFont());
         label->setText(symbolText(result.outcome == Outcome::PlusInfinity ? QStringLiteral("+ ¥")
                                                                           : QStringLiteral("- ¥")));
         break;
@@ -545,3 +545,7 @@ void Form10::message(const QString& text, bool withIcon) {
 }
 
 QString Form10::functionText() const { return Função1->text(); }
+
+bool Form10::refusesDecimalComma(std::initializer_list<QLineEdit*> boxes) {
+    return refuseText(boxes, eqn::misplacedComma, eqn::kMisplacedCommaMessage);
+}

@@ -1,12 +1,13 @@
 #pragma once
-// The infinite-limits page: one function of x, its graph (graphs drawn one
-// after another accumulate), one-sided infinite limits at a point, limits at
-// plus and minus infinity, and the vertical, horizontal and non-vertical
-// asymptotes, each animated along the graph.
+// The infinite-limits page: one function of x and its graph (graphs drawn one
+// after another accumulate), with animated walks along the graph that show
+// its limits on either side of a point and as x tends to +∞ or −∞, and that
+// find its vertical, horizontal and oblique asymptotes.
 //
 // Files: Form10.cpp (controls, Load and Activate, result labels, locking,
-// graph commands), Form10Plot.cpp (drawing the graph), Form10Limits.cpp (the
-// limits), Form10Asymptotes.cpp (the asymptotes).
+// the erase, colour, radians, copy and examples buttons), Form10Plot.cpp
+// (drawing the graph), Form10Limits.cpp (the limits), Form10Asymptotes.cpp
+// (the asymptotes).
 
 #include "graph/Frame.h"
 #include "pages/infinite_limits/LimitLogic.h"
@@ -77,7 +78,7 @@ private:
     void Label15_Click();
     void Label15_DblClick();
 
-    // Graph commands (Form10.cpp).
+    // The erase, colour, radians, copy and examples buttons (Form10.cpp).
     void ApagarGráfico_Click();
     void CorGráfico_Click();
     void CorFundo_Click();
@@ -118,6 +119,9 @@ private:
     void finishAnimation();
     void drawAsymptote(double x1, double y1, double x2, double y2);
     void message(const QString& text, bool withIcon = true);
+    // Refuses the first box whose text holds a comma the interpreter would
+    // misread (a decimal comma): the message, the focus in that box.
+    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes);
     QString functionText() const;
 
     // Controls, by their design names.

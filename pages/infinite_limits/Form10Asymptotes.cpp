@@ -1,5 +1,7 @@
-// Vertical, horizontal and non-vertical asymptotes, drawn dotted in light red
-// into the graph's persistent image.
+// The asymptote searches: vertical lines where the function's magnitude
+// passes 1000, horizontal lines where two far values agree, and the lines
+// y = mx + b found from far values of f(x)/x and f(x) - mx. Each is drawn
+// dotted in light red into the graph's persistent image.
 
 #include "pages/infinite_limits/Form10.h"
 
@@ -19,8 +21,6 @@ void Form10::drawAsymptote(double x1, double y1, double x2, double y2) {
     Picture1->setAutoRedraw(false);
 }
 
-// ---- Vertical asymptotes --------------------------------------------------
-
 void Form10::Verticais_Click() {
     if (functionText().trimmed().isEmpty()) {
         message(QStringLiteral("Não há expressão analítica da função."));
@@ -29,6 +29,10 @@ void Form10::Verticais_Click() {
     }
     if (!GráficoDesenhado) {
         message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
+        uncheck(Verticais);
+        return;
+    }
+    if (refusesDecimalComma({Função1})) {
         uncheck(Verticais);
         return;
     }
@@ -51,8 +55,6 @@ void Form10::Verticais_Click() {
     finishAnimation();
 }
 
-// ---- Horizontal asymptotes ------------------------------------------------
-
 void Form10::HorizontalDireita_Click() { horizontalAsymptote(true); }
 void Form10::HorizontalEsquerda_Click() { horizontalAsymptote(false); }
 
@@ -65,6 +67,10 @@ void Form10::horizontalAsymptote(bool right) {
     }
     if (!GráficoDesenhado) {
         message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
+        uncheck(option);
+        return;
+    }
+    if (refusesDecimalComma({Função1})) {
         uncheck(option);
         return;
     }
@@ -99,8 +105,6 @@ void Form10::horizontalAsymptote(bool right) {
     finishAnimation();
 }
 
-// ---- Non-vertical asymptotes ----------------------------------------------
-
 void Form10::Oblíquas_Click() {
     if (functionText().trimmed().isEmpty()) {
         message(QStringLiteral("Não há expressão analítica da função."));
@@ -110,6 +114,10 @@ void Form10::Oblíquas_Click() {
     }
     if (!GráficoDesenhado) {
         message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
+        uncheck(Oblíquas);
+        return;
+    }
+    if (refusesDecimalComma({Função1})) {
         uncheck(Oblíquas);
         return;
     }

@@ -1,5 +1,7 @@
-// One-sided infinite limits at a point and limits at plus and minus infinity,
-// with the animation frames they share with the asymptote searches.
+// The limit commands: a ball walks towards a point (or out to the edge of the
+// window) along the graph, the values run in the result label and the limit
+// found is written there. Also the animation frame they share with the
+// asymptote searches.
 
 #include "pages/infinite_limits/Form10.h"
 
@@ -17,8 +19,6 @@
 
 using infinite::LimitResult;
 using infinite::Outcome;
-
-// ---- Animation frames -----------------------------------------------------
 
 int Form10::pauseMilliseconds() const { return HScroll1->maximum() - HScroll1->value(); }
 
@@ -87,8 +87,6 @@ void Form10::finishAnimation() {
     DesbloquearEntradas();
 }
 
-// ---- One-sided limits at a point -----------------------------------------
-
 void Form10::LateralInfinitoEsquerda_Click() { lateralLimit(false); }
 void Form10::LateralInfinitoDireita_Click() { lateralLimit(true); }
 
@@ -96,7 +94,7 @@ void Form10::lateralLimit(bool fromRight) {
     QRadioButton* option = fromRight ? LateralInfinitoDireita : LateralInfinitoEsquerda;
     QLabel* result = fromRight ? Label13 : Label12;
 
-    // 1. Checks, in this order.
+    // The function, the point and the graph must be there, in this order.
     if (functionText().trimmed().isEmpty()) {
         message(QStringLiteral("Não há expressão analítica da função."));
         uncheck(option);
@@ -109,6 +107,10 @@ void Form10::lateralLimit(bool fromRight) {
     }
     if (!GráficoDesenhado) {
         message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
+        uncheck(option);
+        return;
+    }
+    if (refusesDecimalComma({Função1, ValorPonto})) {
         uncheck(option);
         return;
     }
@@ -129,49 +131,58 @@ void Form10::lateralLimit(bool fromRight) {
         return;
     }
 
-    // 2. Prepare.
     prepareAnimation(Balls::CurveAndAxes);
+    placeBalls(1e9, 1e9, Balls::CurveAndAxes);  // out of sight until a step has a value
     BloquearEntradas();
     infinite::Sampler f(functionText().toStdString());
 
-    auto step = [&](double x) {
+    // A step whose evaluation gives no value of the function (a failure, or a
+    // division the interpreter left undone and whose dividend it hands back)
+    // draws and writes nothing: the walk goes on from the previous value. A
+    // domain violation is shown: "não", or the end of the walk near the point.
+    // False when the page is gone.
+    auto step = [&](double x, bool& shown) {
         f.at(x);
-        return animationFrame(x, f.y(), Balls::CurveAndAxes);
+        const infinite::Reading& r = f.reading();
+        shown = !r.failed && !r.divisionUndone;
+        return !shown || animationFrame(x, r.y, Balls::CurveAndAxes);
     };
+    bool shown = false;
 
-    // 3. Far phase: every 0.01 down to a tenth from the point.
+    // Far from the point: every 0.01 until a tenth from it.
     const double xMax = frame_.XMax, xMin = frame_.XMin;
     if (fromRight) {
         for (double x = xMax; x >= a + 0.1; x += -0.01) {
-            if (!step(x)) return;
-            if (f.y() == 1000) writeOutcome(result, {Outcome::None, 0}, 3);
+            if (!step(x, shown)) return;
+            if (!shown) continue;
+            if (f.domainViolation()) writeOutcome(result, {Outcome::None, 0}, 3);
             else writeNumber(result, f.y(), 3);
         }
     } else {
         for (double x = xMin; x <= a - 0.1; x += 0.01) {
-            if (!step(x)) return;
-            if (f.y() == 1000) writeOutcome(result, {Outcome::None, 0}, 3);
+            if (!step(x, shown)) return;
+            if (!shown) continue;
+            if (f.domainViolation()) writeOutcome(result, {Outcome::None, 0}, 3);
             else writeNumber(result, f.y(), 3);
         }
     }
 
-    // 4. Near phase: every 0.0001 up to the point, deciding at each step.
+    // Near the point: every 0.0001 up to it, deciding at each step.
     const double start = fromRight ? a + 0.1 : a - 0.1;
     const double delta = fromRight ? -0.0001 : 0.0001;
     for (double x = start; fromRight ? x >= a : x <= a; x += delta) {
-        if (!step(x)) return;
+        if (!step(x, shown)) return;
+        if (!shown) continue;
         writeNumber(result, f.y(), 1);
-        if (const auto verdict = infinite::nearPhaseVerdict(f.y(), f.status(), TipoFunção)) {
+        if (const auto verdict = infinite::nearPhaseVerdict(f.reading(), TipoFunção)) {
             writeOutcome(result, {*verdict, 0}, 1);
             break;
         }
     }
 
-    // 5-6. Finish; the label keeps the last text written.
+    // No verdict near the point: the label keeps the last value written.
     finishAnimation();
 }
-
-// ---- Limits at plus and minus infinity -----------------------------------
 
 void Form10::MaisInfinito_Click() { limitAtInfinity(true); }
 void Form10::MenosInfinito_Click() { limitAtInfinity(false); }
@@ -180,7 +191,6 @@ void Form10::limitAtInfinity(bool plus) {
     QRadioButton* option = plus ? MaisInfinito : MenosInfinito;
     QLabel* result = plus ? Label15 : Label7;
 
-    // 1. Checks.
     if (functionText().trimmed().isEmpty()) {
         message(QStringLiteral("Não há expressão analítica da função."));
         uncheck(option);
@@ -191,21 +201,24 @@ void Form10::limitAtInfinity(bool plus) {
         uncheck(option);
         return;
     }
+    if (refusesDecimalComma({Função1})) {
+        uncheck(option);
+        return;
+    }
 
-    // 2. Prepare.
     prepareAnimation(Balls::CurveOnly);
     BloquearEntradas();
     infinite::Sampler f(functionText().toStdString());
 
-    // 3. Probe: a function undefined far out on this side has no limit there.
+    // A function undefined far out on this side has no limit there.
     f.at(plus ? 11 : -11);
-    if (f.status() >= 1 && f.status() <= 18) {
+    if (infinite::probeRefuses(f.reading())) {
         writeOutcome(result, {Outcome::None, 0}, 2);
         finishAnimation();
         return;
     }
 
-    // 4. Run from near the origin to the edge of the window.
+    // The ball runs from near the origin to the edge of the window.
     if (plus) {
         for (double x = 0.1; x <= frame_.XMax; x += 0.005) {
             f.at(x);
@@ -220,7 +233,7 @@ void Form10::limitAtInfinity(bool plus) {
         }
     }
 
-    // 5-7. Four far values decide; a failure from here on is reported.
+    // Four values about five million out decide; a failure from here on is reported.
     const double sign = plus ? 1 : -1;
     double far[4] = {};
     const double abscissas[4] = {5000000, 5000000.5, 5000015, 5000020};
@@ -235,6 +248,5 @@ void Form10::limitAtInfinity(bool plus) {
                 QString::fromStdString(failure.what()));
     }
 
-    // 8.
     finishAnimation();
 }

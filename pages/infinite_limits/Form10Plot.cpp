@@ -7,28 +7,28 @@
 #include "clsEquation.h"
 #include "graph/BranchPoints.h"
 #include "graph/Surface.h"
+#include "interpreter/Values.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 
 void Form10::DesenharGráfico_Click() {
-    // 1. Picture1 keeps what is drawn; Picture2 shows the curve as it grows.
+    // Picture1 keeps what is drawn; Picture2 shows the curve as it grows.
     Picture1->setAutoRedraw(true);
     Picture2->setAutoRedraw(false);
 
-    // 2. The family of the text being drawn, whatever its letter case.
+    // The family of the text being drawn, whatever its letter case.
     const QString text = functionText();
     TipoFunção = infinite::functionFamily(text.toStdString());
 
-    // 3.
     if (text.trimmed().isEmpty()) {
         message(QStringLiteral("Deve escrever a expressão analítica da função que pretende "
                                "representar graficamente."));
         return;
     }
+    if (refusesDecimalComma({Função1})) return;
 
-    // 4.
     Picture2->show();
     Picture2->raise();
     Picture1->hide();
@@ -40,9 +40,11 @@ void Form10::DesenharGráfico_Click() {
         Picture2->hide();
     };
 
-    // 5-6. One sample every 0.0005 of x; points outside the window are skipped.
-    // No events are processed; the live surface is painted every few
-    // milliseconds so the user sees the curve grow.
+    // One sample every 0.0005 of x; points outside the window are skipped, and
+    // so are evaluations that give no value of the function: a domain stop
+    // (1000) or a division left undone (its dividend, which would put a stray
+    // point in the gap of (x^2-1)/(x-1)). No events are processed; the live
+    // surface is painted every few milliseconds so the user sees the curve grow.
     const double xMin = frame_.XMin, xMax = frame_.XMax;
     const double yMin = frame_.YMin, yMax = frame_.YMax;
     const QRgb colour = corGráfico_;
@@ -57,7 +59,7 @@ void Form10::DesenharGráfico_Click() {
         auto evaluate = [&](double v) {
             equation.Var(x, v);
             equation.Solve();
-            return equation.Solution();
+            return eqn::valueOf(equation).value_or(qQNaN());
         };
         sampleBranch(points, xMin, xMax, 0.0005, yMin, yMax, evaluate, [&] {
             if (sinceFlush.elapsed() < 30) return;
@@ -73,7 +75,6 @@ void Form10::DesenharGráfico_Click() {
         return;
     }
 
-    // 7.
     restore();
     GráficoDesenhado = true;
 }

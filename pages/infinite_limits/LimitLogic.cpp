@@ -81,19 +81,25 @@ Sampler::Sampler(const std::string& text) { equation_.Equation(text); }
 bool Sampler::at(double x) {
     ÚltimoCódigoFunção = 0;
     error_.clear();
+    reading_.failed = true;
+    reading_.domainViolation = false;
+    reading_.divisionUndone = false;
     try {
         equation_.Var("x", x);
         equation_.Solve();
         const double value = equation_.Solution();
-        status_ = ÚltimoCódigoFunção;
+        reading_.status = ÚltimoCódigoFunção;
         if (!std::isfinite(value)) {
             error_ = "Capacidade excedida.";
             return false;
         }
-        y_ = value;
+        reading_.y = value;
+        reading_.failed = false;
+        reading_.domainViolation = equation_.DomainViolation();
+        reading_.divisionUndone = equation_.DivisionUndone();
         return true;
     } catch (const EquationError& failure) {
-        status_ = ÚltimoCódigoFunção;
+        reading_.status = ÚltimoCódigoFunção;
         error_ = failure.description;
         return false;
     }
@@ -115,10 +121,11 @@ PointValue evaluatePoint(const std::string& text) {
     return point;
 }
 
-std::optional<Outcome> nearPhaseVerdict(double y, std::int16_t status, int family) {
-    if (status >= 1 && status <= 17)
-        return Outcome::None;
-    const double v = (family == 1 || family == 2) ? 500.0 * y : y;
+std::optional<Outcome> nearPhaseVerdict(const Reading& step, int family) {
+    if (step.failed) return std::nullopt;
+    if (step.domainViolation) return Outcome::None;
+    if (step.divisionUndone) return std::nullopt;
+    const double v = (family == 1 || family == 2) ? 500.0 * step.y : step.y;
     if (v > 400) return Outcome::PlusInfinity;
     if (v < -400) return Outcome::MinusInfinity;
     return std::nullopt;
@@ -138,6 +145,10 @@ LimitResult limitAtInfinity(double y1, double y2, double y3, double y4, int fami
     if (y1 > 1000) return {Outcome::PlusInfinity, 0};
     if (y1 < -1000) return {Outcome::MinusInfinity, 0};
     return {Outcome::None, 0};
+}
+
+bool probeRefuses(const Reading& probe) {
+    return probe.domainViolation || (probe.status >= 1 && probe.status <= 18);
 }
 
 bool verticalHit(double y, int family) {

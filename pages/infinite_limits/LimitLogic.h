@@ -30,6 +30,19 @@ struct LimitResult {
 // with a decimal comma: 2 -> "2", -0.5 -> "-0,5", 401.53 (1 place) -> "401,5".
 std::string labelNumber(double value, int decimals);
 
+// One evaluation of the page's function, as the commands see it.
+struct Reading {
+    double y = 0.0;                // the result: 1000 after a domain stop, the
+                                   // dividend after an undone division
+    bool failed = false;           // the interpreter raised a failure: y is the previous value
+    bool domainViolation = false;  // a function outside its domain, with or without a code
+    bool divisionUndone = false;   // a divisor of magnitude at most 0.000001 was met
+    std::int16_t status = 0;       // ÚltimoCódigoFunção after this evaluation alone
+
+    // A value of the function: what a plot sets and a walk to a point shows.
+    bool isValue() const { return !failed && !domainViolation && !divisionUndone; }
+};
+
 // One evaluation of the page's function at x. The status code of the
 // interpreter is cleared first, so what status() reports belongs to this
 // evaluation alone. A failure raised by the interpreter (or a result that is
@@ -40,18 +53,19 @@ public:
 
     // Evaluate at x; false when the interpreter raised a failure.
     bool at(double x);
-    double y() const { return y_; }
-    std::int16_t status() const { return status_; }
-    // True when the last evaluation hit a guarded function outside its domain.
-    bool domainViolation() const { return status_ >= 1 && status_ <= 17; }
+    const Reading& reading() const { return reading_; }
+    double y() const { return reading_.y; }
+    std::int16_t status() const { return reading_.status; }
+    // True when the last evaluation stopped at a function outside its domain,
+    // whether or not the function wrote a code.
+    bool domainViolation() const { return reading_.domainViolation; }
     // Description of the last failure (empty after a success).
     const std::string& error() const { return error_; }
 
 private:
     clsEquation equation_;
     std::string error_;
-    double y_ = 0.0;
-    std::int16_t status_ = 0;
+    Reading reading_;
 };
 
 // Result of evaluating a typed number (the point of a lateral limit).
@@ -63,8 +77,14 @@ struct PointValue {
 PointValue evaluatePoint(const std::string& text);
 
 // Near phase of a one-sided limit at a point: the verdict for one step, or
-// nothing while the walk goes on.
-std::optional<Outcome> nearPhaseVerdict(double y, std::int16_t status, int family);
+// nothing while the walk goes on. A domain violation means no limit; a step
+// that is not a value otherwise (a failure, an undone division) decides nothing.
+std::optional<Outcome> nearPhaseVerdict(const Reading& step, int family);
+
+// The probe of a limit at plus or minus infinity, at x = ±11: a function that
+// has no value there (a domain violation, with or without a code, or a zero
+// divisor) has no limit on that side.
+bool probeRefuses(const Reading& probe);
 
 // Limit at plus/minus infinity from the four far values. y1 is scaled by 500
 // for logarithms and square roots. Throws std::overflow_error when the

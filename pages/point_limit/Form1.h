@@ -56,7 +56,9 @@ private:
     void connectControls();
     void Form_Load();
 
-    // Frame and graph commands (Form1.cpp).
+    // The empty frame, the buttons that erase, colour, graduate in radians or
+    // copy the graph or open the examples, and the double-click that clears a
+    // ball option (Form1.cpp).
     void DesenharEixos();
     void hideImages();
     void uncheckLimitOptions();
@@ -71,14 +73,19 @@ private:
     void AbertaDireita_DblClick();
     void FechadaDireita_DblClick();
 
-    // Plotting (Form1Plot.cpp).
+    // Desenhar: the checks of the inputs, the branches as points, the balls and
+    // the extra point (Form1Plot.cpp).
     void Desenhar_Click();
     void drawFunction(clsEquation& eq);
     void plotBranch(clsEquation& eq, const QString& text, double from, double to);
     void placeBall(Overlay* ball, double x, double y, double dy);
     void showMessage(const QString& text, bool withIcon = true);
+    // Refuses the first box whose text holds a comma the interpreter would
+    // misread (a decimal comma): the message, the focus in that box.
+    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes);
 
-    // One-sided limits (Form1Limit.cpp).
+    // The walk towards the point from one side and its result, pause and
+    // resume, clearing the results, locking the inputs (Form1Limit.cpp).
     void LimiteEsquerda_Click();
     void LimiteDireita_Click();
     void runLimit(point_limit::Lado lado);

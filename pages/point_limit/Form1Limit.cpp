@@ -7,6 +7,7 @@
 #include "graph/Overlay.h"
 #include "graph/Palette.h"
 #include "graph/Surface.h"
+#include "interpreter/Values.h"
 #include "interpreter/clsEquation.h"
 
 #include <QButtonGroup>
@@ -28,19 +29,11 @@ constexpr int kPauseWaitMs = 50;
 // Shortest time between two drawn steps of a walk without pause (a screen frame).
 constexpr int kFrameMs = 15;
 
-// Evaluates `text` at x = v; nothing when the interpreter fails or the value
-// is not a number that can be drawn.
+// Evaluates `text` at x = v; nothing when the interpreter fails or the result
+// is no value of the function (a domain stop, a division left undone).
 std::optional<double> tryEvaluate(clsEquation& eq, const std::string& text, double v) {
-    try {
-        eq.Equation(text);
-        eq.Var("x", v);
-        eq.Solve();
-        const double y = eq.Solution();
-        if (!std::isfinite(y)) return std::nullopt;
-        return y;
-    } catch (const EquationError&) {
-        return std::nullopt;
-    }
+    eq.Equation(text);
+    return eqn::valueAt(eq, v);
 }
 
 }  // namespace
@@ -66,6 +59,10 @@ void Form1::runLimit(Lado lado) {
     }
     if (!GráficoDesenhado) {
         showMessage(msg::desenharPrimeiro);
+        return;
+    }
+    if (refusesDecimalComma({PontoLimite, Função1, Função2})) {
+        uncheck(limites, option);
         return;
     }
     BloquearEntradas();
@@ -172,7 +169,11 @@ void Form1::runLimit(Lado lado) {
     // stay in the picture.
     onCurve->hide();
     onXAxis->hide();
-    const auto p1 = tryEvaluate(eq, lastText, XLimite + side.sondas[0]);
+    // The first probe moves away from the point while it finds no value there
+    // (1/x^2 leaves its divisions undone within 0.001 of 0).
+    const auto p1 = eqn::nearestValue([&](double x) { return tryEvaluate(eq, lastText, x); }, XLimite,
+                                      direita ? eqn::Outward::Right : eqn::Outward::Left, frame_.XMin,
+                                      frame_.XMax);
     const auto p2 = tryEvaluate(eq, lastText, XLimite + side.sondas[1]);
     const auto p3 = tryEvaluate(eq, lastText, XLimite + side.sondas[2]);
     const Veredicto verdict = decideLimit(p1, p2, p3, side.limiar, haveValue);
@@ -252,7 +253,7 @@ void Form1::showResultNumber(QLabel* label, const QString& text) {
 
 // A text in the Symbol font ("+ ¥" shows + ∞).
 void Form1::showResultSymbol(QLabel* label, const QString& text) {
-    label->setFont(standInFont(QStringLiteral("Symbol"), label->font().pointSizeF(), true));
+    label->setFont(symbolLabelFont());
     label->setText(symbolText(text));
 }
 

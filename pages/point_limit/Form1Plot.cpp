@@ -7,6 +7,8 @@
 #include "graph/Overlay.h"
 #include "graph/Palette.h"
 #include "graph/Surface.h"
+#include "interpreter/TypedText.h"
+#include "interpreter/Values.h"
 #include "interpreter/clsEquation.h"
 
 #include <QButtonGroup>
@@ -14,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <cmath>
 
 using namespace point_limit;
 
@@ -38,6 +42,18 @@ double evaluate(clsEquation& eq, const QString& text, double v) {
     return eq.Solution();
 }
 
+// The value of branch `text` at x = v or, where it has none there, the value
+// it tends to (see nearestValue); NaN when it has none nearby either. A
+// failure of the evaluation at v itself propagates, as for any evaluation of
+// the drawing; the neighbours looked at are only a search.
+double branchValue(clsEquation& eq, const QString& text, double v, eqn::Outward side, double lo,
+                   double hi) {
+    evaluate(eq, text, v);
+    if (const auto y = eqn::valueOf(eq)) return *y;
+    const auto near = eqn::nearestValue([&](double x) { return eqn::valueAt(eq, x); }, v, side, lo, hi);
+    return near.value_or(qQNaN());
+}
+
 }  // namespace
 
 void Form1::showMessage(const QString& text, bool withIcon) {
@@ -45,7 +61,12 @@ void Form1::showMessage(const QString& text, bool withIcon) {
                           QStringLiteral("Zentari"));
 }
 
+bool Form1::refusesDecimalComma(std::initializer_list<QLineEdit*> boxes) {
+    return refuseText(boxes, eqn::misplacedComma, eqn::kMisplacedCommaMessage);
+}
+
 void Form1::placeBall(Overlay* ball, double x, double y, double dy) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;  // no value there: no ball
     ball->Move(float(x - kBallDx * frame_.MargemX), float(y + dy * frame_.MargemY));
     ball->show();
 }
@@ -88,6 +109,7 @@ void Form1::Desenhar_Click() {
         }
         return;
     }
+    if (refusesDecimalComma({Função1, FimEsq, Função2, InícioDir, PontoX, PontoY})) return;
 
     clsEquation eq;
     try {
@@ -110,8 +132,11 @@ void Form1::drawFunction(clsEquation& eq) {
     // Evaluation of the ends and of the extra point.
     FimRamo1 = isEmpty(FimEsq) ? -12 : evaluate(eq, FimEsq->text(), 0);
     InícioRamo2 = isEmpty(InícioDir) ? 12 : evaluate(eq, InícioDir->text(), 0);
-    if (temFunção1) YFimRamo1 = evaluate(eq, Função1->text(), FimRamo1);
-    if (temFunção2) YInícioRamo2 = evaluate(eq, Função2->text(), InícioRamo2);
+    // A branch without a value at its end ends where it tends to.
+    const double xMin = frame_.XMin, xMax = frame_.XMax;
+    if (temFunção1) YFimRamo1 = branchValue(eq, Função1->text(), FimRamo1, eqn::Outward::Left, xMin, FimRamo1);
+    if (temFunção2)
+        YInícioRamo2 = branchValue(eq, Função2->text(), InícioRamo2, eqn::Outward::Right, InícioRamo2, xMax);
     if (temExtra) {
         XExtra = evaluate(eq, PontoX->text(), 0);
         ComPontoExtra = true;
@@ -141,16 +166,17 @@ void Form1::drawFunction(clsEquation& eq) {
         return;
     }
 
-    // An extra point that lies on a branch is dropped.
+    // An extra point that lies on a branch is dropped. Where the branch has no
+    // value at the point, its hole is where the branch tends to.
     if (temFunção1 && ComPontoExtra && XExtra < FimRamo1) {
-        YRamo1Extra = evaluate(eq, Função1->text(), XExtra);
+        YRamo1Extra = branchValue(eq, Função1->text(), XExtra, eqn::Outward::BothWays, xMin, FimRamo1);
         if (YExtra == YRamo1Extra) {
             showMessage(msg::pontoJáPertence, false);
             ComPontoExtra = false;
         }
     }
     if (temFunção2 && ComPontoExtra && XExtra > InícioRamo2) {
-        YRamo2Extra = evaluate(eq, Função2->text(), XExtra);
+        YRamo2Extra = branchValue(eq, Função2->text(), XExtra, eqn::Outward::BothWays, InícioRamo2, xMax);
         if (YExtra == YRamo2Extra) {
             showMessage(msg::pontoJáPertence, false);
             ComPontoExtra = false;
@@ -262,10 +288,12 @@ void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
     BranchPoints points(*Picture1, Picture2, corGráfico_.rgb());
+    // A sample that gives no value of the function sets no point: a domain
+    // stop, or a division left undone (1/x right at 0 would give 1).
     auto evaluate = [&](double v) {
         eq.Var(x, v);
         eq.Solve();
-        return eq.Solution();
+        return eqn::valueOf(eq).value_or(qQNaN());
     };
     auto repaintNowAndThen = [&] {
         if (sinceRepaint.elapsed() < kLiveRepaintMs) return;

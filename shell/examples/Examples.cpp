@@ -1,6 +1,7 @@
 #include "shell/examples/Examples.h"
 
 #include "clsEquation.h"
+#include "Values.h"
 
 #include <cmath>
 #include <optional>
@@ -25,21 +26,17 @@ namespace {
 
 constexpr double kMin = -12, kMax = 12;
 
-// One expression, evaluated as the graph pages do; nothing when the
-// interpreter rejects it.
+// One expression, evaluated as the graph pages do; nothing where it has no
+// value (the interpreter rejects it, a domain stop, a division left undone).
 class Function {
 public:
     explicit Function(const char* text) { equation_.Equation(text); }
-    std::optional<double> at(double x) {
-        try {
-            equation_.Var("x", x);
-            equation_.Solve();
-            const double y = equation_.Solution();
-            if (!std::isfinite(y)) return std::nullopt;
-            return y;
-        } catch (const EquationError&) {
-            return std::nullopt;
-        }
+    std::optional<double> at(double x) { return eqn::valueAt(equation_, x); }
+    // The value at x or, where there is none, the value the function tends to
+    // there from the side the branch lies on.
+    std::optional<double> valueNear(double x, eqn::Outward side) {
+        if (const auto y = at(x)) return y;
+        return eqn::nearestValue([this](double v) { return at(v); }, x, side, kMin, kMax);
     }
 
 private:
@@ -86,17 +83,18 @@ Picture finitePicture(const FiniteExample& e) {
     Function f1(e.Função1), f2(e.Função2);
     const double end1 = number(e.FimEsq), start2 = number(e.InícioDir);
     const double xExtra = number(e.PontoX), yExtra = number(e.PontoY);
-    const auto yEnd1 = f1.at(end1), yStart2 = f2.at(start2);
+    const auto yEnd1 = f1.valueNear(end1, eqn::Outward::Left);
+    const auto yStart2 = f2.valueNear(start2, eqn::Outward::Right);
 
     // The extra point, unless it lies on a branch or on a closed ball.
     bool extra = true;
     std::optional<double> hole1, hole2;
     if (xExtra < end1) {
-        hole1 = f1.at(xExtra);
+        hole1 = f1.valueNear(xExtra, eqn::Outward::BothWays);
         if (hole1 && *hole1 == yExtra) extra = false;
     }
     if (extra && xExtra > start2) {
-        hole2 = f2.at(xExtra);
+        hole2 = f2.valueNear(xExtra, eqn::Outward::BothWays);
         if (hole2 && *hole2 == yExtra) extra = false;
     }
     if (extra && e.closedLeftBall && xExtra == end1) extra = false;

@@ -94,6 +94,26 @@ TEST(Sampler, AFailureKeepsThePreviousValue) {
     EXPECT_EQ(power.y(), 2);
 }
 
+TEST(Sampler, TellsAValueFromWhatIsNone) {
+    Sampler quotient("(x^2-1)/(x-1)");
+    ASSERT_TRUE(quotient.at(3));
+    EXPECT_TRUE(quotient.reading().isValue());
+    ASSERT_TRUE(quotient.at(1));  // the division is left undone: the dividend, 0
+    EXPECT_EQ(quotient.y(), 0);
+    EXPECT_TRUE(quotient.reading().divisionUndone);
+    EXPECT_FALSE(quotient.reading().isValue());
+
+    Sampler arccosh("arccosh(x)");
+    ASSERT_TRUE(arccosh.at(0.5));  // a domain stop that writes no code
+    EXPECT_EQ(arccosh.y(), 1000);
+    EXPECT_TRUE(arccosh.domainViolation());
+    EXPECT_FALSE(arccosh.reading().isValue());
+
+    Sampler constant("1000");
+    ASSERT_TRUE(constant.at(0));
+    EXPECT_TRUE(constant.reading().isValue());
+}
+
 TEST(Point, EvaluatesExpressionsAndReportsRejectedTexts) {
     EXPECT_TRUE(evaluatePoint("3").ok);
     EXPECT_NEAR(evaluatePoint("pi/2").value, 1.5707963, 1e-6);
@@ -107,31 +127,53 @@ TEST(Point, EvaluatesExpressionsAndReportsRejectedTexts) {
 
 struct NearCase {
     const char* name;
-    double y;
-    int status;
+    const char* text;
+    double x;
     int family;
     std::optional<Outcome> verdict;
 };
 
 class NearPhase : public ::testing::TestWithParam<NearCase> {};
 
+// A step near the point decides from what the interpreter made of it.
 TEST_P(NearPhase, Decides) {
     const auto& c = GetParam();
-    EXPECT_EQ(nearPhaseVerdict(c.y, static_cast<std::int16_t>(c.status), c.family), c.verdict);
+    Sampler s(c.text);
+    s.at(c.x);
+    EXPECT_EQ(nearPhaseVerdict(s.reading(), c.family), c.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, NearPhase,
     ::testing::Values(
-        NearCase{"small_value_goes_on", 398.0, 66, 0, std::nullopt},
-        NearCase{"above_400", 401.5, 66, 0, Outcome::PlusInfinity},
-        NearCase{"below_minus_400", -401.5, 66, 0, Outcome::MinusInfinity},
-        NearCase{"domain_violation_is_no_limit", 1000.0, 1, 2, Outcome::None},
-        NearCase{"zero_divisor_counts_as_large", 1000.0, 18, 0, Outcome::PlusInfinity},
-        NearCase{"log_scaled_by_500", -0.81, 49, 1, Outcome::MinusInfinity},
-        NearCase{"log_not_yet", -0.79, 49, 1, std::nullopt},
-        NearCase{"no_status_written", 1.0, 0, 0, std::nullopt}),
+        NearCase{"small_value_goes_on", "398", 0, 0, std::nullopt},
+        NearCase{"above_400", "1/x", 0.0024, 0, Outcome::PlusInfinity},
+        NearCase{"below_minus_400", "1/x", -0.0024, 0, Outcome::MinusInfinity},
+        NearCase{"domain_violation_is_no_limit", "sqr(x)", -0.0001, 2, Outcome::None},
+        NearCase{"domain_violation_without_code_is_no_limit", "arccosh(x)", 0.9999, 0, Outcome::None},
+        // The interpreter leaves a division by a divisor within 0.000001 of 0
+        // undone and hands back the dividend, 1 here: no value, no verdict (it
+        // used to be read as the 1000 of a domain stop, a large value).
+        NearCase{"undone_division_decides_nothing", "1/x", 0.0000000001, 0, std::nullopt},
+        NearCase{"undone_division_with_large_dividend", "1000/x", 0, 0, std::nullopt},
+        NearCase{"failure_decides_nothing", "(x-1)^(-1)", 1, 0, std::nullopt},
+        NearCase{"log_scaled_by_500", "ln(x)", 0.44, 1, Outcome::MinusInfinity},
+        NearCase{"log_not_yet", "ln(x)", 0.46, 1, std::nullopt},
+        NearCase{"computed_1000_is_large", "1000+x", 0, 0, Outcome::PlusInfinity}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtInfinity, ProbeRefusesWhereTheFunctionHasNoValue) {
+    auto refuses = [](const char* text, double x) {
+        Sampler s(text);
+        s.at(x);
+        return probeRefuses(s.reading());
+    };
+    EXPECT_TRUE(refuses("log(x)", -11));      // code 17
+    EXPECT_TRUE(refuses("1/(x-11)", 11));     // zero divisor, code 18
+    EXPECT_TRUE(refuses("arcsech(x)", 11));   // a domain stop without a code
+    EXPECT_FALSE(refuses("2x^2/(x^2-9)", 11));
+    EXPECT_FALSE(refuses("x^2", -11));
+}
 
 TEST(AtInfinity, DecidesFromTheFourFarValues) {
     auto f = [](const char* text, double sign, int family) {

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -40,6 +41,15 @@ const QString kPlusInfinity = QStringLiteral("+ ∞");
 const QString kMinusInfinity = QStringLiteral("− ∞");
 const QString kNo = QStringLiteral("não");
 
+
+// The family a result label shows for a font the page names: the Symbol font
+// of a label is drawn in DejaVu Sans (bold), whose ∞ reads as clearly as the digits.
+QString familyShown(const QString& programFont) {
+    if (programFont == QStringLiteral("Symbol")) return QStringLiteral("DejaVu Sans");
+    if (programFont == QStringLiteral("Courier New")) return QStringLiteral("Liberation Mono");
+    if (programFont == QStringLiteral("MS Sans Serif")) return QStringLiteral("Liberation Sans");
+    return programFont;
+}
 
 const char* const kOptions[] = {"LateralInfinitoEsquerda", "LateralInfinitoDireita",
                                 "MenosInfinito",           "MaisInfinito",
@@ -116,6 +126,10 @@ private slots:
         QVERIFY(!anyOptionChecked());
         QCOMPARE(label("Label16")->text(), kMinusInfinity);
         QCOMPARE(label("Label10")->text(), kPlusInfinity);
+        for (const char* name : {"Label16", "Label10"}) {
+            QCOMPARE(label(name)->font().family(), familyShown(QStringLiteral("Symbol")));
+            QVERIFY2(label(name)->font().bold(), name);
+        }
         QCOMPARE(option("MenosInfinito")->text(), QStringLiteral("quando    x ----> "));
         QCOMPARE(option("Oblíquas")->text(), QStringLiteral("Não verticais"));
         QCOMPARE(get<QScrollBar>("HScroll1")->value(), 5);
@@ -204,6 +218,30 @@ private slots:
         QCOMPARE(pixel(get<Surface>("Picture2")->screenImage(), 6, 2 * 36.0 / 27), kBlue);
     }
 
+    // Samples that give no value of the function set no point: at x = 1 the
+    // interpreter leaves (x^2-1)/(x-1)'s division undone and hands back 0, at
+    // x = 0 it hands back 1/x's dividend 1; those would be stray dots on the axes.
+    void samplesWithoutAValueAreNotPlotted_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("strayY");
+        QTest::addColumn<double>("curveX");
+        QTest::addColumn<double>("curveY");
+        QTest::newRow("removable gap") << "(x^2-1)/(x-1)" << 1.0 << 0.0 << 3.0 << 4.0;
+        QTest::newRow("pole of 1/x") << "1/x" << 0.0 << 1.0 << 2.0 << 0.5;
+    }
+    void samplesWithoutAValueAreNotPlotted() {
+        QFETCH(QString, function);
+        QFETCH(double, x);
+        QFETCH(double, strayY);
+        QFETCH(double, curveX);
+        QFETCH(double, curveY);
+        const QRgb before = pixelAt(x, strayY);
+        draw(function);
+        QCOMPARE(pixelAt(curveX, curveY), kBlue);
+        QCOMPARE(pixelAt(x, strayY), before);
+    }
+
     void graphsAccumulate() {
         draw(QStringLiteral("x"));
         draw(QStringLiteral("x^2"));
@@ -283,7 +321,7 @@ private slots:
         };
         choose("LateralInfinitoDireita");
         QCOMPARE(label("Label13")->text(), kPlusInfinity);
-        QCOMPARE(label("Label13")->font().family(), standInFamily(QStringLiteral("Symbol")));
+        QCOMPARE(label("Label13")->font().family(), familyShown(QStringLiteral("Symbol")));
         QVERIFY(locked);
         QVERIFY(ballsShown);
         // 891 far steps (12 down to 3.1 by 0.01), then near steps from 3.1 down
@@ -335,6 +373,20 @@ private slots:
         QTest::newRow("continuous x^2 at 1") << "x^2" << "1" << true << "1" << "MS Sans Serif";
         QTest::newRow("point as expression") << "1/(x-pi/2)" << "pi/2" << true << kPlusInfinity << "Symbol";
         QTest::newRow("right at -12") << "x" << "-12" << true << "-12" << "MS Sans Serif";
+        // Near a point where the interpreter leaves a division undone (and
+        // hands back the dividend) the walk keeps the last value it had.
+        QTest::newRow("removable gap at 1, right") << "(x^2-1)/(x-1)" << "1" << true << "2" << "MS Sans Serif";
+        QTest::newRow("removable gap at 1, left") << "(x^2-1)/(x-1)" << "1" << false << "2" << "MS Sans Serif";
+        QTest::newRow("removable gap at 2") << "(x^2-4)/(x-2)" << "2" << true << "4" << "MS Sans Serif";
+        QTest::newRow("removable gap at -1") << "(x^2-1)/(x+1)" << "-1" << false << "-2" << "MS Sans Serif";
+        QTest::newRow("sen(x)/x at 0, right") << "sen(x)/x" << "0" << true << "1" << "MS Sans Serif";
+        QTest::newRow("sen(x)/x at 0, left") << "sen(x)/x" << "0" << false << "1" << "MS Sans Serif";
+        QTest::newRow("1/x^2 right") << "1/x^2" << "0" << true << kPlusInfinity << "Symbol";
+        QTest::newRow("1/x^2 left") << "1/x^2" << "0" << false << kPlusInfinity << "Symbol";
+        QTest::newRow("1/x^3 right") << "1/x^3" << "0" << true << kPlusInfinity << "Symbol";
+        QTest::newRow("1/x^3 left") << "1/x^3" << "0" << false << kMinusInfinity << "Symbol";
+        // A domain stop that writes no status code is no limit either.
+        QTest::newRow("arccosh left of 1") << "arccosh(x)" << "1" << false << kNo << "Courier New";
     }
     void lateralLimits() {
         QFETCH(QString, function);
@@ -347,7 +399,8 @@ private slots:
         choose(right ? "LateralInfinitoDireita" : "LateralInfinitoEsquerda");
         QLabel* result = label(right ? "Label13" : "Label12");
         QCOMPARE(result->text(), expected);
-        QCOMPARE(result->font().family(), standInFamily(font));
+        QCOMPARE(result->font().family(), familyShown(font));
+        if (font == QStringLiteral("Symbol")) QVERIFY(result->font().bold());
         QVERIFY(platform->messages.empty());
     }
 
@@ -373,7 +426,7 @@ private slots:
         text("ValorPonto")->setText(QStringLiteral("5"));
         choose("LateralInfinitoDireita");
         QCOMPARE(label("Label13")->text(), QStringLiteral("0,2"));
-        QCOMPARE(label("Label13")->font().family(), standInFamily(QStringLiteral("Symbol")));
+        QCOMPARE(label("Label13")->font().family(), familyShown(QStringLiteral("Symbol")));
     }
 
     void lateralChecks_data() {
@@ -418,6 +471,54 @@ private slots:
         QVERIFY(!anyOptionChecked());
         QCOMPARE(platform->pumps, 0L);
         QCOMPARE(text("ValorPonto")->text().trimmed().isEmpty(), pointEmptied || point.trimmed().isEmpty());
+    }
+
+    // A decimal comma would be read as another number ("x-2,5" as x - 2): every
+    // command that evaluates a typed text refuses it before anything else.
+    void decimalCommaIsRefused_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Desenhar") << "DesenharGráfico" << "x-2,5" << "3" << "Função1";
+        QTest::newRow("one-sided limit, function") << "LateralInfinitoDireita" << "sen(0,5x)" << "3" << "Função1";
+        QTest::newRow("one-sided limit, point") << "LateralInfinitoEsquerda" << "x" << "2,5" << "ValorPonto";
+        QTest::newRow("plus infinity") << "MaisInfinito" << "1/x+0,5" << "3" << "Função1";
+        QTest::newRow("minus infinity") << "MenosInfinito" << "max(x,2,5)" << "3" << "Função1";
+        QTest::newRow("vertical") << "Verticais" << "1/(x-0,5)" << "3" << "Função1";
+        QTest::newRow("horizontal right") << "HorizontalDireita" << "0,5x" << "3" << "Função1";
+        QTest::newRow("horizontal left") << "HorizontalEsquerda" << "0,5x" << "3" << "Função1";
+        QTest::newRow("non-vertical") << "Oblíquas" << "0,5x" << "3" << "Função1";
+    }
+    void decimalCommaIsRefused() {
+        QFETCH(QString, command);
+        QFETCH(QString, function);
+        QFETCH(QString, point);
+        QFETCH(QString, box);
+        draw(QStringLiteral("x"));
+        QVERIFY(page->graphDrawn());
+        text("Função1")->setText(function);
+        text("ValorPonto")->setText(point);
+        if (command == QStringLiteral("DesenharGráfico")) button("DesenharGráfico")->click();
+        else choose(command.toUtf8().constData());
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+        QCOMPARE(lastMessage(), QStringLiteral(
+            "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+            "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3)."));
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QCOMPARE(platform->messages[0].caption, kZentari);
+        QCOMPARE(page->focusWidget()->objectName(), box);
+        QVERIFY(!anyOptionChecked());
+        QCOMPARE(platform->pumps, 0L);
+        QVERIFY(page->graphDrawn());
+        QVERIFY(text("Função1")->isEnabled());
+    }
+
+    void twoArgumentFunctionsKeepTheirComma() {
+        draw(QStringLiteral("max(x,2)+logn(x+13,3)"));
+        QVERIFY(platform->messages.empty());
+        QVERIFY(page->graphDrawn());
+        QCOMPARE(pixelAt(5, 5 + std::log(18.0) / std::log(3.0)), kBlue);
     }
 
     void rejectedPointIsReportedNotWalkedTowardsZero() {
@@ -518,7 +619,7 @@ private slots:
         choose(plus ? "MaisInfinito" : "MenosInfinito");
         QLabel* result = label(plus ? "Label15" : "Label7");
         QCOMPARE(result->text(), expected);
-        QCOMPARE(result->font().family(), standInFamily(font));
+        QCOMPARE(result->font().family(), familyShown(font));
         QVERIFY(platform->messages.empty());
         // About 2380 steps from 0.1 to 12 by 0.005, or none after a failed probe.
         QVERIFY2(animated ? platform->pumps >= 2379 && platform->pumps <= 2381 : platform->pumps == 0,
@@ -542,7 +643,7 @@ private slots:
         QCOMPARE(label("Label15")->text(), kPlusInfinity);
         choose("MenosInfinito");
         QCOMPARE(label("Label7")->text(), kNo);
-        QCOMPARE(label("Label7")->font().family(), standInFamily(QStringLiteral("Courier New")));
+        QCOMPARE(label("Label7")->font().family(), familyShown(QStringLiteral("Courier New")));
     }
 
     void overflowFarOutIsReported() {
