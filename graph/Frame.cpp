@@ -35,7 +35,8 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
         if (picture2) step(*picture2);
     };
 
-    // 1-2. Erase and prepare the surfaces.
+    // Both surfaces erased and set to pixel scale and a solid pen (the pages
+    // also to the copy pen); Picture1 keeps what it draws.
     each([](Surface& s) { s.ClearPicture(); });
     each([](Surface& s) { s.setScaleMode(3); });
     picture1.setAutoRedraw(true);
@@ -44,11 +45,11 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
     each([](Surface& s) { s.setDrawStyle(0); });
     if (variant == Variant::Lesson) picture1.setForeColor(QBColor(0));
 
-    // 3. Hide the balls and markers.
+    // The balls and markers go; only the arrowheads are shown again below.
     for (Overlay* picture : image1)
         if (picture) picture->hide();
 
-    // 4. Frame variables, measured on Picture1.
+    // The bounds, the margins, and the world units per pixel of Picture1.
     f.XMin = -12;
     f.XMax = 12;
     f.YMin = -12;
@@ -60,14 +61,14 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
     f.EscalaY = std::fabs((f.YMax + 2 * f.MargemY) - (f.YMin - 2 * f.MargemY)) / h;
     const double px = f.EscalaX, py = f.EscalaY;  // one pixel in world units
 
-    // 5. The window reaches two margin units beyond the bounds; y grows upwards.
+    // The window reaches two margin units beyond the bounds; y grows upwards.
     each([&](Surface& s) {
         s.Scale(float(f.XMin - 2 * f.MargemX), float(f.YMax + 2 * f.MargemY), float(f.XMax + 2 * f.MargemX),
                 float(f.YMin - 2 * f.MargemY));
         s.setDrawWidth(1);
     });
 
-    // 6-7. Axes one margin unit beyond the bounds, arrowheads at their ends.
+    // Axes one margin unit beyond the bounds, arrowheads at their ends.
     auto axes = [&] {
         each([&](Surface& s) {
             s.Line(float(f.XMin - f.MargemX), 0, float(f.XMax + f.MargemX), 0);
@@ -88,7 +89,7 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
         arrowheads();
     }
 
-    // 8. Axis names at the surface's current font size.
+    // Axis names at the surface's current font size.
     each([&](Surface& s) {
         s.setFontName(QStringLiteral("MS Sans Serif"));
         s.setFontBold(true);
@@ -105,7 +106,8 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
     const GraduationSettings& g = lesson ? lessonSettings : settings;
     const bool radians = !lesson && f.EmRadianos;
 
-    // 9-10. Ticks.
+    // Ticks at every step of both axes, or at the multiples of π/2 on an x axis
+    // in radians.
     if (g.MarcaX) {
         if (!radians)
             forEachGraduation(g.PassoX, f.XMin, f.XMax, [&](double i) {
@@ -119,7 +121,7 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
             each([&](Surface& s) { s.Line(float(-2 * px), float(i), float(2 * px), float(i)); });
         });
 
-    // 11-12. Numbers.
+    // A number at every tick, or the multiples of π/2 written on an x axis in radians.
     auto numberFont = [](Surface& s) {
         s.setFontName(QStringLiteral("MS Serif"));
         s.setFontSize(6);

@@ -28,7 +28,7 @@ QLabel* redLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-const ViewerRow* viewerSpec(WindowId id) {
+const ViewerRow* viewerRow(WindowId id) {
     for (const ViewerRow& row : viewers)
         if (row.id == id) return &row;
     return nullptr;
@@ -36,7 +36,7 @@ const ViewerRow* viewerSpec(WindowId id) {
 
 ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      row_(*viewerSpec(id)), nav_(nav) {
+      row_(*viewerRow(id)), nav_(nav) {
     setWindowTitle(QString::fromUtf8(row_.caption) + QString(row_.captionBlanks, QChar(' ')));
 
     const QSize pageSize = twipsSize(row_.pageWidth, row_.pageHeight);

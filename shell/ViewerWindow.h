@@ -1,7 +1,7 @@
 #pragma once
-// The paged picture viewers (syntax, defined functions, instructions,
-// comments): one class, configured by the row of the viewer table that
-// belongs to its WindowId.
+// One window class for the four reference viewers (syntax, defined functions,
+// instructions, comments), each showing its pages one at a time with arrows
+// to turn them; what differs between them is a row of the viewer table.
 
 #include "graph/Platform.h"
 #include "shell/Navigator.h"
@@ -29,7 +29,7 @@ struct ViewerRow {
 };
 
 // The viewer table row for `id`, or nullptr when `id` is not a viewer.
-const ViewerRow* viewerSpec(WindowId id);
+const ViewerRow* viewerRow(WindowId id);
 
 class ViewerWindow final : public QWidget {
 public:

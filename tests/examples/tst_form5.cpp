@@ -1,6 +1,6 @@
-// The examples window: its frame for the page that opened it, the twelve
-// transfers into the two graph pages (also into a page that is not open), its
-// pictures, and closing it.
+// Form5, the window of example functions: the frame it shows for the page
+// that opened it, its texts, the twelve transfers into the two graph pages
+// (also into a page that is not open), its pictures, and closing it.
 
 #ifndef Q_MOC_RUN
 #include "clsEquation.h"
@@ -105,19 +105,27 @@ private slots:
         QVERIFY(!child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->isVisible());
     }
 
+    // Each infinite example writes its function into the infinite-limits page;
+    // its picture is captioned with the same function.
     void infiniteTransfers_data() {
         QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("function");
-        const char* buttons[6] = {"Command8", "Command9", "Command10", "Command11", "Command12", "Command13"};
-        const char* functions[6] = {"3x/(x^2-5x+4)",          "2x^3/(2x^2-8)",      "1/cos(x/2)",
-                                    "8x/((x+4)*(x+1)*(x-5))", "(x^3-2x^2)/(x^2-1)", "-2+abs(x^3/(2x^2-8))"};
-        for (int i = 0; i < 6; ++i) QTest::newRow(buttons[i]) << buttons[i] << functions[i];
+        QTest::newRow("top left") << "Command8" << "ExemploInfinito1" << "3x/(x^2-5x+4)";
+        QTest::newRow("top middle") << "Command9" << "ExemploInfinito2" << "2x^3/(2x^2-8)";
+        QTest::newRow("top right") << "Command10" << "ExemploInfinito3" << "1/cos(x/2)";
+        QTest::newRow("bottom left") << "Command11" << "ExemploInfinito4" << "8x/((x+4)*(x+1)*(x-5))";
+        QTest::newRow("bottom middle") << "Command12" << "ExemploInfinito5" << "(x^3-2x^2)/(x^2-1)";
+        QTest::newRow("bottom right") << "Command13" << "ExemploInfinito6" << "-2+abs(x^3/(2x^2-8))";
     }
     void infiniteTransfers() {
         QFETCH(QString, button);
+        QFETCH(QString, picture);
         QFETCH(QString, function);
         QWidget* examples = openFrom(WindowId::Form10);
         QWidget* page = nav->find(WindowId::Form10);
+        QCOMPARE(child<ExamplePicture>(examples, picture)->picture().caption,
+                 QStringLiteral("y = ") + function);
         child<QRadioButton>(page, QStringLiteral("Verticais"))->setChecked(true);
         child<QLabel>(page, QStringLiteral("Label15"))->setText(QStringLiteral("2"));
         transfer(examples, button.toUtf8().constData());
@@ -131,15 +139,42 @@ private slots:
         QVERIFY(platform->messages.empty());
     }
 
+    // Each finite example writes both branches, the left end ball (closed or
+    // open), the open right start ball, the branch ends, the extra point and
+    // the point of the limit, and ticks the separation line.
     void finiteTransfers_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("index");
-        const char* buttons[6] = {"Command1", "Command3", "Command4", "Command5", "Command6", "Command7"};
-        for (int i = 0; i < 6; ++i) QTest::newRow(buttons[i]) << buttons[i] << i;
+        QTest::addColumn<QString>("function1");
+        QTest::addColumn<QString>("function2");
+        QTest::addColumn<bool>("closedLeft");
+        QTest::addColumn<QString>("end1");
+        QTest::addColumn<QString>("start2");
+        QTest::addColumn<QString>("pointX");
+        QTest::addColumn<QString>("pointY");
+        QTest::addColumn<QString>("limitPoint");
+        // Branch 2 of the first example is "-x" followed by a blank.
+        QTest::newRow("top left") << "Command1" << "x+1" << "-x " << true << "-2" << "2" << "1" << "6" << "4";
+        QTest::newRow("top middle") << "Command3" << "4cos(x/4)" << "7cos(x/5)-8" << false << "-1" << "0"
+                                    << "2" << "6" << "4";
+        QTest::newRow("top right") << "Command4" << "x/(x-1)" << "-x+1" << false << "2" << "2" << "2" << "-5"
+                                   << "2";
+        QTest::newRow("bottom left") << "Command5" << "x^2/4" << "x^2/4-4" << true << "-2" << "2" << "2"
+                                     << "5" << "2";
+        QTest::newRow("bottom middle") << "Command6" << "abs(x+1)+1" << "-1-abs(x-5)" << false << "2" << "2"
+                                       << "2" << "6" << "2";
+        QTest::newRow("bottom right") << "Command7" << "x+sen(x)" << "4sen(x^2/4)" << false << "-2" << "-2"
+                                      << "2" << "6" << "-4";
     }
     void finiteTransfers() {
         QFETCH(QString, button);
-        QFETCH(int, index);
+        QFETCH(QString, function1);
+        QFETCH(QString, function2);
+        QFETCH(bool, closedLeft);
+        QFETCH(QString, end1);
+        QFETCH(QString, start2);
+        QFETCH(QString, pointX);
+        QFETCH(QString, pointY);
+        QFETCH(QString, limitPoint);
         QWidget* examples = openFrom(WindowId::Form1);
         QWidget* page = nav->find(WindowId::Form1);
         // Start from the opposite ball choices, so every write shows.
@@ -147,31 +182,54 @@ private slots:
         child<QRadioButton>(page, QStringLiteral("FechadaDireita"))->setChecked(true);
         child<QCheckBox>(page, QStringLiteral("DesenharLinha"))->setChecked(false);
         transfer(examples, button.toUtf8().constData());
-        const examples::FiniteExample& e = examples::kFiniteExamples[std::size_t(index)];
-        QCOMPARE(textOf(page, "Função1"), QString::fromUtf8(e.Função1));
-        QCOMPARE(textOf(page, "Função2"), QString::fromUtf8(e.Função2));
-        QCOMPARE(checked(page, "FechadaEsquerda"), e.closedLeftBall);
-        QCOMPARE(checked(page, "AbertaEsquerda"), !e.closedLeftBall);
+        QCOMPARE(textOf(page, "Função1"), function1);
+        QCOMPARE(textOf(page, "Função2"), function2);
+        QCOMPARE(checked(page, "FechadaEsquerda"), closedLeft);
+        QCOMPARE(checked(page, "AbertaEsquerda"), !closedLeft);
         QVERIFY(!checked(page, "SemBolaEsquerda"));
         QVERIFY(checked(page, "AbertaDireita"));
         QVERIFY(!checked(page, "FechadaDireita"));
-        QCOMPARE(textOf(page, "FimEsq"), QString::fromUtf8(e.FimEsq));
-        QCOMPARE(textOf(page, "InícioDir"), QString::fromUtf8(e.InícioDir));
-        QCOMPARE(textOf(page, "PontoX"), QString::fromUtf8(e.PontoX));
-        QCOMPARE(textOf(page, "PontoY"), QString::fromUtf8(e.PontoY));
-        QCOMPARE(textOf(page, "PontoLimite"), QString::fromUtf8(e.PontoLimite));
+        QCOMPARE(textOf(page, "FimEsq"), end1);
+        QCOMPARE(textOf(page, "InícioDir"), start2);
+        QCOMPARE(textOf(page, "PontoX"), pointX);
+        QCOMPARE(textOf(page, "PontoY"), pointY);
+        QCOMPARE(textOf(page, "PontoLimite"), limitPoint);
         QVERIFY(checked(page, "DesenharLinha"));
+        // Nothing drawn, the window stays open, the origin unchanged.
+        QVERIFY(examples->isVisible());
+        QCOMPARE(OrigemExemplos, std::int16_t(1));
+        QVERIFY(platform->messages.empty());
     }
 
-    void firstFiniteExampleAsTheDesignTellsIt() {
-        QWidget* examples = openFrom(WindowId::Form1);
-        transfer(examples, "Command1");
-        QWidget* page = nav->find(WindowId::Form1);
-        QCOMPARE(textOf(page, "Função1"), QStringLiteral("x+1"));
-        QCOMPARE(textOf(page, "Função2"), QStringLiteral("-x "));
-        QVERIFY(checked(page, "FechadaEsquerda"));
-        QCOMPARE(textOf(page, "FimEsq"), QStringLiteral("-2"));
-        QCOMPARE(textOf(page, "PontoX"), QStringLiteral("1"));
+    // The two lines over the pictures and the captions of the buttons, in both frames.
+    void textsOfTheWindow_data() {
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("point-limit page") << int(WindowId::Form1) << "FrameFinitos"
+                                          << QStringList{"Command1", "Command3", "Command4",
+                                                         "Command5", "Command6", "Command7"};
+        QTest::newRow("infinite-limits page") << int(WindowId::Form10) << "FrameInfinitos"
+                                              << QStringList{"Command8", "Command9", "Command10",
+                                                             "Command11", "Command12", "Command13"};
+    }
+    void textsOfTheWindow() {
+        QFETCH(int, origin);
+        QFETCH(QString, frame);
+        QFETCH(QStringList, buttons);
+        QWidget* examples = openFrom(WindowId(origin));
+        QCOMPARE(examples->windowTitle(), QStringLiteral("EXEMPLOS"));
+        auto* shown = child<QGroupBox>(examples, frame);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(child<QLabel>(shown, QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Clique no botão para transferir o exemplo para a outra página."));
+        QCOMPARE(child<QLabel>(shown, QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Depois, feche esta janela."));
+        for (const QString& name : buttons)
+            QCOMPARE(child<QPushButton>(shown, name)->text(), QStringLiteral("Tranferir"));
+        auto* fechar = child<QPushButton>(examples, QStringLiteral("Fechar"));
+        QCOMPARE(fechar->text(), QStringLiteral("Fechar"));
+        QCOMPARE(fechar->toolTip(), QStringLiteral("Fechar esta janela."));
     }
 
     void transferIntoAPageThatIsNotOpen() {

@@ -1,5 +1,6 @@
-// The coordinate frame: variables, axes, ticks in units and radians, numbers,
-// arrowheads, axis names and the differences between the page variants.
+// DesenharEixos in its three variants: the frame variables, axes, ticks in
+// units and radians, numbers, arrowheads, axis names, and what differs between
+// the graph pages and the lessons.
 #include "graph/Frame.h"
 #include "graph/Overlay.h"
 #include "graph/Palette.h"

@@ -1,5 +1,5 @@
-// The drawing surface: raster operations, AutoRedraw, erasing, lines and
-// points at the right pixels, Print, overlay pictures, palette and repaints.
+// Surface and its overlay pictures: raster operations, AutoRedraw, erasing,
+// lines and points at the right pixels, Print, the palette and repaints.
 #include "graph/BranchPoints.h"
 #include "graph/Fonts.h"
 #include "graph/Overlay.h"

@@ -12,6 +12,42 @@ using namespace point_limit;
 
 namespace {
 
+// The messages as the user reads them, written out so that a changed text fails.
+const QString kNoExpressions = QStringLiteral(
+    "Deve escrever a expressão analítica de pelo menos um dos dois troços da função.");
+const QString kNoEndOfBranch1 = QStringLiteral("Deve escrever onde termina o ramo 1 função.");
+const QString kNoStartOfBranch2 = QStringLiteral("Deve escrever onde começa o ramo 2 função.");
+const QString kNoOrdinate =
+    QStringLiteral("Se indicou a abcissa do ponto, deve indicar também a ordenada.");
+const QString kNoAbscissa =
+    QStringLiteral("Se indicou a ordenada do ponto, deve indicar também a abcissa.");
+const QString kExtraAbscissaOutside =
+    QStringLiteral("A abcissa do ponto extra fica fora da janela de desenho.");
+const QString kExtraOrdinateOutside =
+    QStringLiteral("A ordenada do ponto extra fica fora da janela de desenho.");
+const QString kEndOfBranch1Outside = QStringLiteral(
+    "O final do ramo 1 da função tem de ficar entre os limites do eixo das abcissas.");
+const QString kStartOfBranch2Outside = QStringLiteral(
+    "O início do ramo 2 da função tem de ficar entre os limites do eixo das abcissas.");
+const QString kBranchesCross =
+    QStringLiteral("O final do ramo 1 da função não pode exceder o início do ramo 2.");
+const QString kTwoClosedBalls =
+    QStringLiteral("A função não pode ter duas bolas fechadas nesse ponto.");
+const QString kXBarredRight =
+    QStringLiteral("Com bola fechada à direita, o valor de x não pode ser esse.");
+const QString kExtraOnRightBall = QStringLiteral(
+    "O ponto extra corresponde à bola fechada à direita e não será considerado.");
+const QString kXBarredLeft =
+    QStringLiteral("Com bola fechada à esquerda, o valor de x não pode ser esse.");
+const QString kExtraOnLeftBall = QStringLiteral(
+    "O ponto extra corresponde à bola fechada à esquerda e não será considerado.");
+const QString kNotAccumulation =
+    QStringLiteral("Esse não é um ponto de acumulação do domínio da função.");
+const QString kNoRightLimit = QStringLiteral("Esta função não tem limite à direita deste ponto.");
+const QString kNoLeftLimit = QStringLiteral("Esta função não tem limite à esquerda deste ponto.");
+const QString kNoLeftLimitBranch2 =
+    QStringLiteral("A função não tem limite à esquerda desse ponto.");
+
 struct TextCase {
     const char* name;
     TextosDesenho in;
@@ -22,17 +58,17 @@ struct TextCase {
 TEST(PointLimitChecks, TextsInOrder) {
     // Fields: função1, função2, fimEsq, inícioDir, pontoX, pontoY.
     const TextCase cases[] = {
-        {"both expressions empty", {false, false, true, true, true, true}, msg::semExpressões,
+        {"both expressions empty", {false, false, true, true, true, true}, kNoExpressions,
          Foco::Função1},
-        {"branch 1 without its end", {true, true, false, true, false, false}, msg::semFimRamo1,
+        {"branch 1 without its end", {true, true, false, true, false, false}, kNoEndOfBranch1,
          Foco::FimEsq},
         {"branch 2 without its start", {true, true, true, false, false, false},
-         msg::semInícioRamo2, Foco::InícioDir},
-        {"end checked before start", {true, true, false, false, false, false}, msg::semFimRamo1,
+         kNoStartOfBranch2, Foco::InícioDir},
+        {"end checked before start", {true, true, false, false, false, false}, kNoEndOfBranch1,
          Foco::FimEsq},
-        {"abscissa without ordinate", {true, false, true, false, true, false}, msg::semOrdenada,
+        {"abscissa without ordinate", {true, false, true, false, true, false}, kNoOrdinate,
          Foco::PontoY},
-        {"ordinate without abscissa", {false, true, false, true, false, true}, msg::semAbcissa,
+        {"ordinate without abscissa", {false, true, false, true, false, true}, kNoAbscissa,
          Foco::PontoX},
         {"only branch 2, complete", {false, true, false, true, false, false}, std::nullopt,
          Foco::Nenhum},
@@ -73,30 +109,30 @@ TEST(PointLimitChecks, PositionsInOrder) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Row rows[] = {
         {"default page passes", base, std::nullopt, Foco::Nenhum},
-        {"extra abscissa 20", with([](auto& p) { p.xExtra = 20; }), msg::abcissaExtraFora,
+        {"extra abscissa 20", with([](auto& p) { p.xExtra = 20; }), kExtraAbscissaOutside,
          Foco::PontoX},
         {"extra abscissa on the edge", with([](auto& p) { p.xExtra = -12; }), std::nullopt,
          Foco::Nenhum},
-        {"extra ordinate -13", with([](auto& p) { p.yExtra = -13; }), msg::ordenadaExtraFora,
+        {"extra ordinate -13", with([](auto& p) { p.yExtra = -13; }), kExtraOrdinateOutside,
          Foco::PontoY},
         {"abscissa checked before ordinate",
-         with([](auto& p) { p.xExtra = 20; p.yExtra = 20; }), msg::abcissaExtraFora,
+         with([](auto& p) { p.xExtra = 20; p.yExtra = 20; }), kExtraAbscissaOutside,
          Foco::PontoX},
         {"no extra point: its values ignored",
          with([](auto& p) { p.temExtra = false; p.xExtra = 99; }), std::nullopt, Foco::Nenhum},
         {"branch 1 ends at 13", with([](auto& p) { p.fimRamo1 = 13; p.inícioRamo2 = 14; }),
-         msg::fimRamo1Fora, Foco::Nenhum},
+         kEndOfBranch1Outside, Foco::Nenhum},
         {"branch 2 starts at -13", with([](auto& p) { p.fimRamo1 = -13 + 1; p.inícioRamo2 = -13; }),
-         msg::inícioRamo2Fora, Foco::Nenhum},
-        {"end that is not a number", with([nan](auto& p) { p.fimRamo1 = nan; }), msg::fimRamo1Fora,
+         kStartOfBranch2Outside, Foco::Nenhum},
+        {"end that is not a number", with([nan](auto& p) { p.fimRamo1 = nan; }), kEndOfBranch1Outside,
          Foco::Nenhum},
-        {"branches cross", with([](auto& p) { p.fimRamo1 = 3; }), msg::ramosCruzados,
+        {"branches cross", with([](auto& p) { p.fimRamo1 = 3; }), kBranchesCross,
          Foco::Nenhum},
         {"crossing ignored without branch 1",
          with([](auto& p) { p.temFunção1 = false; p.fimRamo1 = 3; }), std::nullopt, Foco::Nenhum},
         {"two closed balls apart",
          with([](auto& p) { p.fechadaEsquerda = p.fechadaDireita = true; }),
-         msg::duasBolasFechadas, Foco::Nenhum},
+         kTwoClosedBalls, Foco::Nenhum},
         {"two closed balls on one point",
          with([](auto& p) { p.fechadaEsquerda = p.fechadaDireita = true; p.yInícioRamo2 = 3; }),
          std::nullopt, Foco::Nenhum},
@@ -114,13 +150,13 @@ TEST(PointLimitChecks, PositionsInOrder) {
 
 TEST(PointLimitChecks, ClosedBallsAgainstExtraPoint) {
     // Right ball at (2, 3): another ordinate ends the drawing, the same drops the point.
-    EXPECT_EQ(checkClosedBallRight(true, 2, 6, 2, 3).falha, msg::xProibidoDireita);
-    EXPECT_EQ(checkClosedBallRight(true, 2, 3, 2, 3).aviso, msg::extraNaBolaDireita);
+    EXPECT_EQ(checkClosedBallRight(true, 2, 6, 2, 3).falha, kXBarredRight);
+    EXPECT_EQ(checkClosedBallRight(true, 2, 3, 2, 3).aviso, kExtraOnRightBall);
     EXPECT_FALSE(checkClosedBallRight(true, 2, 3, 2, 3).falha);
     EXPECT_FALSE(checkClosedBallRight(false, 2, 6, 2, 3).falha);
     EXPECT_FALSE(checkClosedBallRight(true, 1, 6, 2, 3).falha);
-    EXPECT_EQ(checkClosedBallLeft(true, 2, 6, 2, 3).falha, msg::xProibidoEsquerda);
-    EXPECT_EQ(checkClosedBallLeft(true, 2, 3, 2, 3).aviso, msg::extraNaBolaEsquerda);
+    EXPECT_EQ(checkClosedBallLeft(true, 2, 6, 2, 3).falha, kXBarredLeft);
+    EXPECT_EQ(checkClosedBallLeft(true, 2, 3, 2, 3).aviso, kExtraOnLeftBall);
     EXPECT_FALSE(checkClosedBallLeft(false, 2, 6, 2, 3).falha);
 }
 
@@ -186,27 +222,27 @@ TEST(PointLimitWalks, Plans) {
          {{2, 12, 2}, {1, 2, -5}}},
         {"two branches, left, point inside branch 2", {E, DoisRamos, false, 2, 2, 7}, {},
          {{1, -12, 2}, {2, 2, 7}}},
-        {"gap, point inside it, right", {D, DoisRamos, true, 1, 3, 2}, msg::nãoAcumulação, {}},
-        {"gap, point inside it, left", {E, DoisRamos, true, 1, 3, 2}, msg::nãoAcumulação, {}},
-        {"gap, end of branch 1, right", {D, DoisRamos, true, 1, 3, 1}, msg::semLimiteDireita, {}},
-        {"gap, start of branch 2, left", {E, DoisRamos, true, 1, 3, 3}, msg::semLimiteEsquerda,
+        {"gap, point inside it, right", {D, DoisRamos, true, 1, 3, 2}, kNotAccumulation, {}},
+        {"gap, point inside it, left", {E, DoisRamos, true, 1, 3, 2}, kNotAccumulation, {}},
+        {"gap, end of branch 1, right", {D, DoisRamos, true, 1, 3, 1}, kNoRightLimit, {}},
+        {"gap, start of branch 2, left", {E, DoisRamos, true, 1, 3, 3}, kNoLeftLimit,
          {}},
         {"gap, end of branch 1, left", {E, DoisRamos, true, 1, 3, 1}, {}, {{1, -12, 1}}},
         {"gap, start of branch 2, right", {D, DoisRamos, true, 1, 3, 3}, {}, {{2, 12, 3}}},
-        {"only branch 1, right of its end", {D, SóRamo1, false, 5, 12, 6}, msg::nãoAcumulação,
+        {"only branch 1, right of its end", {D, SóRamo1, false, 5, 12, 6}, kNotAccumulation,
          {}},
         {"only branch 1, at its end, right", {D, SóRamo1, false, 5, 12, 5},
-         msg::semLimiteDireita, {}},
+         kNoRightLimit, {}},
         {"only branch 1 (1/x), right", {D, SóRamo1, false, 5, 12, 0}, {}, {{1, 5, 0}}},
         {"only branch 1 (1/x), left", {E, SóRamo1, false, 5, 12, 0}, {}, {{1, -12, 0}}},
-        {"only branch 1, left beyond end", {E, SóRamo1, false, 5, 12, 6}, msg::nãoAcumulação, {}},
+        {"only branch 1, left beyond end", {E, SóRamo1, false, 5, 12, 6}, kNotAccumulation, {}},
         {"only branch 2, right of start", {D, SóRamo2, false, -12, -12, 0}, {}, {{2, 12, 0}}},
         {"only branch 2, left of start, right", {D, SóRamo2, false, -12, 2, 0},
-         msg::nãoAcumulação, {}},
+         kNotAccumulation, {}},
         {"only branch 2, at start, left", {E, SóRamo2, false, -12, 2, 2},
-         msg::semLimiteEsquerdaRamo2, {}},
+         kNoLeftLimitBranch2, {}},
         {"only branch 2, left of start, left", {E, SóRamo2, false, -12, 2, 0},
-         msg::nãoAcumulação, {}},
+         kNotAccumulation, {}},
         {"only branch 2, left", {E, SóRamo2, false, -12, -12, 0}, {}, {{2, -12, 0}}},
         {"one expression, right", {D, UmaExpressão, false, -3, 5, 1}, {}, {{2, 12, 1}}},
         {"one expression, left", {E, UmaExpressão, false, -3, 5, 1}, {}, {{2, -12, 1}}},
@@ -294,8 +330,11 @@ TEST(PointLimitLabels, NumberText) {
         SCOPED_TRACE(r.y);
         EXPECT_EQ(formatValue(r.y).toStdString(), r.text);
     }
-    EXPECT_EQ(textoMaisInfinito, QStringLiteral("+ \u221E"));
-    EXPECT_EQ(textoMenosInfinito, QStringLiteral("\u2212 \u221E"));
+    // Values that are not numbers read as the result labels show them.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(formatValue(inf), QStringLiteral("+ ∞"));
+    EXPECT_EQ(formatValue(-inf), QStringLiteral("− ∞"));
+    EXPECT_EQ(formatValue(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("Não"));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "graph/Surface.h"
 #include "interpreter/clsEquation.h"
 #include "pages/point_limit/Form1.h"
-#include "pages/point_limit/PointLimitLogic.h"
 #include "shell/AppNavigator.h"
 #include "shell/ProgramState.h"
 #include "tests/support/FakePlatform.h"
@@ -31,11 +30,8 @@
 #include <memory>
 #include <vector>
 
-using namespace point_limit;
-
 namespace {
 
-const QString kZentari = QStringLiteral("Zentari");
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 constexpr QRgb kBlack = 0xFF000000u;
 constexpr QRgb kBlue = 0xFF0000FFu;
@@ -86,7 +82,7 @@ private slots:
 
     void cleanup() { close(); }
 
-    // ---- The page as it opens --------------------------------------------------
+    // The controls, the ball pictures and the empty frame as the page opens.
 
     void defaults() {
         QCOMPARE(text("Função1")->text(), QStringLiteral("x+1"));
@@ -139,7 +135,8 @@ private slots:
         QCOMPARE(image1(13)->picture(), open);
     }
 
-    // ---- Drawing ----------------------------------------------------------------------
+    // Desenhar: the branches as points, the balls, the extra point and its hole,
+    // the cases recorded for the limits, and every message of the page.
 
     void defaultDrawing() {
         draw();
@@ -264,87 +261,172 @@ private slots:
         QVERIFY(!live->isVisible());
     }
 
-    void drawingChecks_data() {
+    // Every message box of the page, from a drawing or from a limit command:
+    // its exact text, caption and icon, where the focus goes, and what the
+    // message leaves behind. A limit row draws first when `drawn` is true.
+    void messages_data() {
         QTest::addColumn<QStringList>("inputs");  // f1, end1, f2, start2, px, py
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("icon");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<bool>("drawn");
-        auto row = [](const char* name, QStringList in, const QString& m, bool icon,
-                      const char* focus, bool drawn) {
-            QTest::newRow(name) << in << m << icon << QString::fromUtf8(focus) << drawn;
+        QTest::addColumn<QStringList>("closed");  // closed-ball options selected before drawing
+        QTest::addColumn<QString>("limit");       // limit option clicked, none for a drawing
+        QTest::addColumn<QString>("point");       // PontoLimite for the limit command
+        QTest::addColumn<QString>("message");     // none: no message box
+        QTest::addColumn<bool>("icon");           // information icon, or no icon
+        QTest::addColumn<QString>("focus");       // none: not checked
+        QTest::addColumn<bool>("drawn");          // the page's graph flag afterwards
+        QTest::addColumn<bool>("stillSelected");  // the limit option afterwards
+        auto drawing = [](const char* name, QStringList in, QStringList closed, const char* message,
+                          bool icon, const char* focus, bool drawn) {
+            QTest::newRow(name) << in << closed << QString() << QString() << QString::fromUtf8(message)
+                                << icon << QString::fromUtf8(focus) << drawn << false;
         };
-        row("both empty", {" ", "2", "", "2", "", ""}, msg::semExpressões, true, "Função1", false);
-        row("no end of branch 1", {"x", " ", "-x", "2", "", ""}, msg::semFimRamo1, true, "FimEsq", false);
-        row("no start of branch 2", {"x", "2", "-x", "", "", ""}, msg::semInícioRamo2, true, "InícioDir", false);
-        row("abscissa alone", {"x+1", "2", "-x+1", "2", "3", ""}, msg::semOrdenada, true, "PontoY", false);
-        row("ordinate alone", {"x+1", "2", "-x+1", "2", "", "3"}, msg::semAbcissa, true, "PontoX", false);
-        row("extra abscissa 20", {"x+1", "2", "-x+1", "2", "20", "1"}, msg::abcissaExtraFora, true, "PontoX", false);
-        row("extra ordinate -13", {"x+1", "2", "-x+1", "2", "1", "-13"}, msg::ordenadaExtraFora, true, "PontoY", false);
-        row("end 13", {"x+1", "13", "-x+1", "2", "", ""}, msg::fimRamo1Fora, true, "", false);
-        row("start -13", {"x+1", "-12", "-x+1", "-13", "", ""}, msg::inícioRamo2Fora, true, "", false);
-        row("ends crossed", {"x+1", "3", "-x+1", "2", "", ""}, msg::ramosCruzados, true, "", false);
-        row("extra point on branch 1", {"x+1", "2", "-x+1", "2", "0", "1"}, msg::pontoJáPertence, false, "", true);
-        row("extra point on branch 2", {"x+1", "2", "-x+1", "2", "5", "-4"}, msg::pontoJáPertence, false, "", true);
-        row("numbers are expressions", {"x+1", "4/2", "-x+1", "sqr(4)", "", ""}, QString(), true, "", true);
+        auto limit = [](const char* name, QStringList in, const char* option, const char* point,
+                        const char* message, bool icon, const char* focus, bool drawn,
+                        bool stillSelected) {
+            QTest::newRow(name) << in << QStringList() << QString::fromUtf8(option)
+                                << QString::fromUtf8(point) << QString::fromUtf8(message) << icon
+                                << QString::fromUtf8(focus) << drawn << stillSelected;
+        };
+        const QStringList plain{"x+1", "2", "-x+1", "2", "", ""};
+        const QStringList gap{"x+1", "1", "-x+1", "3", "", ""};
+        const QStringList both{"FechadaEsquerda", "FechadaDireita"};
+        const QStringList left{"FechadaEsquerda"};
+        const QStringList right{"FechadaDireita"};
+
+        drawing("both expressions empty", {" ", "2", "", "2", "", ""}, {},
+                "Deve escrever a expressão analítica de pelo menos um dos dois troços da função.", true,
+                "Função1", false);
+        drawing("no end of branch 1", {"x", " ", "-x", "2", "", ""}, {},
+                "Deve escrever onde termina o ramo 1 função.", true, "FimEsq", false);
+        drawing("no start of branch 2", {"x", "2", "-x", "", "", ""}, {},
+                "Deve escrever onde começa o ramo 2 função.", true, "InícioDir", false);
+        drawing("abscissa alone", {"x+1", "2", "-x+1", "2", "3", ""}, {},
+                "Se indicou a abcissa do ponto, deve indicar também a ordenada.", true, "PontoY", false);
+        drawing("ordinate alone", {"x+1", "2", "-x+1", "2", "", "3"}, {},
+                "Se indicou a ordenada do ponto, deve indicar também a abcissa.", true, "PontoX", false);
+        drawing("extra abscissa 20", {"x+1", "2", "-x+1", "2", "20", "1"}, {},
+                "A abcissa do ponto extra fica fora da janela de desenho.", true, "PontoX", false);
+        drawing("extra ordinate -13", {"x+1", "2", "-x+1", "2", "1", "-13"}, {},
+                "A ordenada do ponto extra fica fora da janela de desenho.", true, "PontoY", false);
+        drawing("end 13", {"x+1", "13", "-x+1", "2", "", ""}, {},
+                "O final do ramo 1 da função tem de ficar entre os limites do eixo das abcissas.", true, "",
+                false);
+        drawing("start -13", {"x+1", "-12", "-x+1", "-13", "", ""}, {},
+                "O início do ramo 2 da função tem de ficar entre os limites do eixo das abcissas.", true, "",
+                false);
+        drawing("ends crossed", {"x+1", "3", "-x+1", "2", "", ""}, {},
+                "O final do ramo 1 da função não pode exceder o início do ramo 2.", true, "", false);
+        drawing("closed balls apart", plain, both,
+                "A função não pode ter duas bolas fechadas nesse ponto.", true, "", false);
+        drawing("closed balls on one point", {"x+1", "2", "-x+5", "2", "", ""}, both, "", true, "", true);
+        drawing("extra point on branch 1", {"x+1", "2", "-x+1", "2", "0", "1"}, {},
+                "O ponto já pertence à função e não será considerado.", false, "", true);
+        drawing("extra point on branch 2", {"x+1", "2", "-x+1", "2", "5", "-4"}, {},
+                "O ponto já pertence à função e não será considerado.", false, "", true);
+        drawing("closed right, other ordinate", {"x+1", "2", "-x+1", "2", "2", "6"}, right,
+                "Com bola fechada à direita, o valor de x não pode ser esse.", false, "", false);
+        drawing("closed right, its own point", {"x+1", "2", "-x+1", "2", "2", "-1"}, right,
+                "O ponto extra corresponde à bola fechada à direita e não será considerado.", false, "",
+                true);
+        drawing("closed left, other ordinate", {"x+1", "2", "-x+1", "2", "2", "6"}, left,
+                "Com bola fechada à esquerda, o valor de x não pode ser esse.", false, "", false);
+        drawing("closed left, its own point", {"x+1", "2", "-x+1", "2", "2", "3"}, left,
+                "O ponto extra corresponde à bola fechada à esquerda e não será considerado.", false, "",
+                true);
+        drawing("branch the interpreter rejects", {"x+", "2", "-x+1", "2", "", ""}, {},
+                "Erro:\n\nExpressão inválida", true, "", false);
+        drawing("decimal comma in a branch end", {"x+1", "2,5", "-x+1", "3", "", ""}, {},
+                "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+                "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).",
+                true, "FimEsq", false);
+        drawing("numbers are expressions", {"x+1", "4/2", "-x+1", "sqr(4)", "", ""}, {}, "", true, "",
+                true);
+
+        limit("no point", plain, "LimiteEsquerda", "",
+              "Falta indicar o ponto onde deseja calcular o limite.", true, "", true, false);
+        limit("not drawn yet: the option stays", plain, "LimiteDireita", "2",
+              "Deve desenhar primeiro o gráfico da função.", true, "", false, true);
+        limit("point outside the window", plain, "LimiteDireita", "13",
+              "O ponto para calcular o limite deve estar compreendido entre Xmin e Xmax.", true,
+              "PontoLimite", true, false);
+        limit("gap, point inside, right", gap, "LimiteDireita", "2",
+              "Esse não é um ponto de acumulação do domínio da função.", true, "", true, false);
+        limit("gap, point inside, left", gap, "LimiteEsquerda", "2",
+              "Esse não é um ponto de acumulação do domínio da função.", true, "", true, false);
+        limit("gap, end of branch 1, right", gap, "LimiteDireita", "1",
+              "Esta função não tem limite à direita deste ponto.", true, "", true, false);
+        limit("gap, start of branch 2, left", gap, "LimiteEsquerda", "3",
+              "Esta função não tem limite à esquerda deste ponto.", true, "", true, false);
+        limit("branch 2 only, at its start, left", {"", "", "x", "2", "", ""}, "LimiteEsquerda", "2",
+              "A função não tem limite à esquerda desse ponto.", true, "", true, false);
+        limit("decimal comma in the point", plain, "LimiteDireita", "0,5",
+              "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+              "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).",
+              true, "PontoLimite", true, false);
+        // The point is a number: a text that does not evaluate on its own (a
+        // syntax error, or one naming x, which has no value there) is reported.
+        limit("point with a syntax error", plain, "LimiteDireita", "2+",
+              "Erro:\n\nExpressão inválida", true, "PontoLimite", true, false);
+        limit("point naming x", plain, "LimiteDireita", "x+2",
+              "Erro:\n\nVariável não definida: x", true, "PontoLimite", true, false);
     }
 
-    void drawingChecks() {
+    void messages() {
         QFETCH(QStringList, inputs);
+        QFETCH(QStringList, closed);
+        QFETCH(QString, limit);
+        QFETCH(QString, point);
         QFETCH(QString, message);
         QFETCH(bool, icon);
         QFETCH(QString, focus);
         QFETCH(bool, drawn);
+        QFETCH(bool, stillSelected);
         setFunction(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5]);
-        page->setFocus();
-        draw();
+        for (const QString& name : closed) option(name.toUtf8().constData())->setChecked(true);
+        if (limit.isEmpty()) {
+            page->setFocus();
+            draw();
+        } else {
+            if (drawn) {
+                draw();
+                QVERIFY(platform->messages.empty());
+            }
+            text("PontoLimite")->setText(point);
+            fastest();
+            platform->realPump = false;
+            page->setFocus();
+            clickLimit(limit.toUtf8().constData());
+        }
+
         if (message.isEmpty()) {
             QVERIFY(platform->messages.empty());
         } else {
             QCOMPARE(platform->messages.size(), size_t(1));
             QCOMPARE(platform->messages[0].text, message);
-            QCOMPARE(platform->messages[0].caption, kZentari);
+            QCOMPARE(platform->messages[0].caption, QStringLiteral("Zentari"));
             QCOMPARE(platform->messages[0].icon,
                      icon ? Platform::Icon::Information : Platform::Icon::None);
         }
         if (!focus.isEmpty()) QCOMPARE(page->focusWidget()->objectName(), focus);
         QCOMPARE(page->gráficoDesenhado(), drawn);
-        if (!drawn) {
+
+        if (limit.isEmpty() && !drawn) {
             QCOMPARE(pixelAt(-5, -4), kWhite);  // only the empty frame
             for (int i = 0; i < 14; ++i) QVERIFY(!image1(i)->isVisible());
-        }
-    }
-
-    void closedBalls_data() {
-        QTest::addColumn<QString>("f2");
-        QTest::addColumn<QString>("px");
-        QTest::addColumn<QString>("py");
-        QTest::addColumn<bool>("closedLeft");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("drawn");
-        QTest::newRow("closed balls on one point") << "-x+5" << "" << "" << true << QString() << true;
-        QTest::newRow("closed balls apart") << "-x+1" << "" << "" << true << msg::duasBolasFechadas << false;
-        QTest::newRow("closed right, other ordinate") << "-x+1" << "2" << "6" << false << msg::xProibidoDireita << false;
-        QTest::newRow("closed right, its own point") << "-x+1" << "2" << "-1" << false << msg::extraNaBolaDireita << true;
-    }
-
-    void closedBalls() {
-        QFETCH(QString, f2);
-        QFETCH(QString, px);
-        QFETCH(QString, py);
-        QFETCH(bool, closedLeft);
-        QFETCH(QString, message);
-        QFETCH(bool, drawn);
-        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), f2, QStringLiteral("2"), px, py);
-        option("FechadaDireita")->setChecked(true);
-        if (closedLeft) option("FechadaEsquerda")->setChecked(true);
-        draw();
-        QCOMPARE(platform->messages.size(), size_t(message.isEmpty() ? 0 : 1));
-        if (!message.isEmpty()) QCOMPARE(platform->messages[0].text, message);
-        QCOMPARE(page->gráficoDesenhado(), drawn);
-        if (drawn) {
-            QVERIFY(image1(11)->isVisible());
-            QVERIFY(!image1(12)->isVisible());  // the extra point was dropped
+        } else if (limit.isEmpty()) {
+            if (closed.contains(QStringLiteral("FechadaEsquerda"))) QVERIFY(image1(10)->isVisible());
+            if (closed.contains(QStringLiteral("FechadaDireita"))) QVERIFY(image1(11)->isVisible());
+            // A drawing that goes on after a message has dropped its extra point.
+            if (!message.isEmpty()) QVERIFY(!image1(12)->isVisible());
+        } else {
+            // No walk; the page is as before the click, unlocked.
+            QCOMPARE(platform->pumps, 0L);
+            QCOMPARE(option(limit.toUtf8().constData())->isChecked(), stillSelected);
+            QVERIFY(!image1(4)->isVisible() && !image1(5)->isVisible() && !image1(6)->isVisible());
+            QCOMPARE(label("Label18")->text(), QString());
+            QCOMPARE(label("Label19")->text(), QString());
+            QVERIFY(text("PontoLimite")->isEnabled() && option("LimiteDireita")->isEnabled() &&
+                    button("Desenhar")->isEnabled());
+            QCOMPARE(picture1()->MousePointer(), 0);
         }
     }
 
@@ -409,7 +491,7 @@ private slots:
         QCOMPARE(platform->messages.size(), size_t(1));
         QCOMPARE(platform->messages[0].text, QStringLiteral("Erro:\n\nCapacidade excedida."));
         QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
-        QCOMPARE(platform->messages[0].caption, kZentari);
+        QCOMPARE(platform->messages[0].caption, QStringLiteral("Zentari"));
         QVERIFY(!page->gráficoDesenhado());
         // What was plotted before the failure stays.
         QCOMPARE(pixelAt(-5, -4), kBlue);
@@ -446,7 +528,8 @@ private slots:
         QVERIFY(option("SemBolaDireita")->isChecked());
     }
 
-    // ---- One-sided limits ----------------------------------------------------------------
+    // The limit walks towards the point from either side: their results, the
+    // locked inputs, the guide lines, pause and resume.
 
     void defaultLimits() {
         draw();
@@ -477,31 +560,28 @@ private slots:
         QVERIFY(platform->messages.empty());
     }
 
+    // Where a walk ends: a number with a decimal comma and its value marker,
+    // or + ∞, − ∞ or "Não" without the marker.
     void limits_data() {
         QTest::addColumn<QStringList>("inputs");  // f1, end1, f2, start2
         QTest::addColumn<QString>("point");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("marker");
         auto row = [](const char* name, QStringList in, const char* point, bool right,
-                      const QString& result, const QString& message = {}) {
-            QTest::newRow(name) << in << QString::fromUtf8(point) << right << result << message;
+                      const char* result, bool marker) {
+            QTest::newRow(name) << in << QString::fromUtf8(point) << right << QString::fromUtf8(result)
+                                << marker;
         };
-        row("1/x right", {"1/x", "5", "", ""}, "0", true, textoMaisInfinito);
-        row("1/x left", {"1/x", "5", "", ""}, "0", false, textoMenosInfinito);
-        row("sen(1/x) right", {"", "", "sen(1/x)", "-12"}, "0", true, textoNão);
-        row("sen(1/x) left", {"", "", "sen(1/x)", "-12"}, "0", false, textoNão);
-        row("steep 20x", {"", "", "20x", "-12"}, "1", true, textoNão);
-        row("999.5 right", {"", "", "999.5", "-12"}, "0", true, textoMaisInfinito);
-        row("999.5 left", {"", "", "999.5", "-12"}, "0", false, QStringLiteral("999,5"));
-        row("walk across the junction", {"x+1", "2", "-x+1", "2"}, "-5", true, QStringLiteral("-4"));
-        row("one expression", {"x", "-3", "x", "5"}, "1", false, QStringLiteral("1"));
-        row("gap, point inside, right", {"x+1", "1", "-x+1", "3"}, "2", true, QString(), msg::nãoAcumulação);
-        row("gap, point inside, left", {"x+1", "1", "-x+1", "3"}, "2", false, QString(), msg::nãoAcumulação);
-        row("gap, end of branch 1, right", {"x+1", "1", "-x+1", "3"}, "1", true, QString(), msg::semLimiteDireita);
-        row("gap, start of branch 2, left", {"x+1", "1", "-x+1", "3"}, "3", false, QString(), msg::semLimiteEsquerda);
-        row("branch 2 only, at its start, left", {"", "", "x", "2"}, "2", false, QString(), msg::semLimiteEsquerdaRamo2);
-        row("point outside the window", {"x+1", "2", "-x+1", "2"}, "13", true, QString(), msg::pontoForaJanela);
+        row("1/x right", {"1/x", "5", "", ""}, "0", true, "+ ∞", false);
+        row("1/x left", {"1/x", "5", "", ""}, "0", false, "− ∞", false);
+        row("sen(1/x) right", {"", "", "sen(1/x)", "-12"}, "0", true, "Não", false);
+        row("sen(1/x) left", {"", "", "sen(1/x)", "-12"}, "0", false, "Não", false);
+        row("steep 20x", {"", "", "20x", "-12"}, "1", true, "Não", false);
+        row("999.5 right", {"", "", "999.5", "-12"}, "0", true, "+ ∞", false);
+        row("999.5 left", {"", "", "999.5", "-12"}, "0", false, "999,5", true);
+        row("walk across the junction", {"x+1", "2", "-x+1", "2"}, "-5", true, "-4", true);
+        row("one expression", {"x", "-3", "x", "5"}, "1", false, "1", true);
     }
 
     void limits() {
@@ -509,7 +589,7 @@ private slots:
         QFETCH(QString, point);
         QFETCH(bool, right);
         QFETCH(QString, result);
-        QFETCH(QString, message);
+        QFETCH(bool, marker);
         setFunction(inputs[0], inputs[1], inputs[2], inputs[3]);
         draw();
         QVERIFY(page->gráficoDesenhado());
@@ -517,25 +597,11 @@ private slots:
         fastest();
         platform->realPump = false;
         clickLimit(right ? "LimiteDireita" : "LimiteEsquerda");
-        QLabel* value = label(right ? "Label19" : "Label18");
-        Overlay* marker = image1(right ? 3 : 7);
-        if (!message.isEmpty()) {
-            QCOMPARE(platform->messages.size(), size_t(1));
-            QCOMPARE(platform->messages[0].text, message);
-            QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
-            QCOMPARE(platform->pumps, 0L);
-            QVERIFY(!image1(4)->isVisible());
-            QCOMPARE(value->text(), QString());
-        } else {
-            QVERIFY(platform->messages.empty());
-            QCOMPARE(value->text(), result);
-            const bool number = result != textoNão && result != textoMaisInfinito &&
-                                result != textoMenosInfinito;
-            QCOMPARE(marker->isVisible(), number);
-        }
+        QVERIFY(platform->messages.empty());
+        QCOMPARE(label(right ? "Label19" : "Label18")->text(), result);
+        QCOMPARE(image1(right ? 3 : 7)->isVisible(), marker);
         QVERIFY(text("PontoLimite")->isEnabled() && option("LimiteDireita")->isEnabled());
         QCOMPARE(picture1()->MousePointer(), 0);
-        if (message == msg::pontoForaJanela) QCOMPARE(page->focusWidget(), text("PontoLimite"));
     }
 
     void infinityLeavesNoGuideLines() {
@@ -546,7 +612,7 @@ private slots:
         fastest();
         platform->realPump = false;
         clickLimit("LimiteDireita");
-        QCOMPARE(label("Label19")->text(), textoMaisInfinito);
+        QCOMPARE(label("Label19")->text(), QStringLiteral("+ ∞"));
         // No dot of the vertical guide line just right of x = 1 is left between
         // the x axis and the curve's values above the window.
         const ScaleMapping& m = picture1()->mapping();
@@ -561,8 +627,8 @@ private slots:
         draw();
         clickLimit("LimiteDireita");
         clickLimit("LimiteEsquerda");
-        QCOMPARE(label("Label18")->text(), textoMenosInfinito);
-        QCOMPARE(label("Label19")->text(), textoMaisInfinito);
+        QCOMPARE(label("Label18")->text(), QStringLiteral("− ∞"));
+        QCOMPARE(label("Label19")->text(), QStringLiteral("+ ∞"));
         for (double y : {-11.0, -6.0, -0.5, 0.5, 4.0, 11.0}) QCOMPARE(pixelAt(0, y), kBlack);
         // A number after an infinity is shown in the label's own font again.
         const QString symbolFamily = label("Label19")->font().family();
@@ -570,45 +636,6 @@ private slots:
         clickLimit("LimiteDireita");
         QCOMPARE(label("Label19")->text(), QStringLiteral("0,33"));
         QVERIFY(label("Label19")->font().family() != symbolFamily);
-    }
-
-    void limitChecksBeforeWalking() {
-        // Not drawn yet: the option stays selected.
-        clickLimit("LimiteDireita");
-        QCOMPARE(platform->messages.back().text, msg::desenharPrimeiro);
-        QVERIFY(option("LimiteDireita")->isChecked());
-        // No point: the option is cleared.
-        draw();
-        text("PontoLimite")->setText(QString());
-        clickLimit("LimiteEsquerda");
-        QCOMPARE(platform->messages.back().text, msg::faltaPonto);
-        QVERIFY(!option("LimiteEsquerda")->isChecked());
-        QCOMPARE(platform->pumps, 0L);
-    }
-
-    // The point is a number: a text that does not evaluate on its own (a
-    // syntax error, or one naming x, which has no value there) is reported.
-    void rejectedPointIsReported_data() {
-        QTest::addColumn<QString>("point");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("syntax") << "2+" << "Erro:\n\nExpressão inválida";
-        QTest::newRow("names x") << "x+2" << "Erro:\n\nVariável não definida: x";
-    }
-    void rejectedPointIsReported() {
-        QFETCH(QString, point);
-        QFETCH(QString, message);
-        draw();
-        text("PontoLimite")->setText(point);
-        clickLimit("LimiteDireita");
-        QCOMPARE(platform->messages.size(), size_t(1));
-        QCOMPARE(platform->messages[0].text, message);
-        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
-        QCOMPARE(platform->messages[0].caption, kZentari);
-        QCOMPARE(platform->pumps, 0L);  // no walk
-        QVERIFY(!option("LimiteDireita")->isChecked());
-        QVERIFY(text("PontoLimite")->isEnabled() && button("Desenhar")->isEnabled());
-        QCOMPARE(page->focusWidget(), text("PontoLimite"));
-        QCOMPARE(label("Label19")->text(), QString());
     }
 
     void inputsLockedDuringWalk() {
@@ -708,7 +735,7 @@ private slots:
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
     }
 
-    // ---- Leaving mid-walk ------------------------------------------------------------------
+    // Closing the page, opening another or ending the program while a walk runs.
 
     void leavingMidWalk_data() {
         QTest::addColumn<QString>("action");
@@ -757,7 +784,7 @@ private slots:
         if (action == QLatin1String("FecharPágina")) QVERIFY(!nav->find(WindowId::Form1));
     }
 
-    // ---- Result labels -----------------------------------------------------------------------
+    // Clicking a result label or typing a new point clears the results.
 
     void clearingResults() {
         draw();
@@ -781,7 +808,8 @@ private slots:
         QVERIFY(!option("LimiteDireita")->isChecked() && !option("LimiteEsquerda")->isChecked());
     }
 
-    // ---- Graph commands ----------------------------------------------------------------------
+    // The buttons under the inputs: erase, graph and background colours,
+    // radians, copy to the clipboard and the examples window.
 
     void apagar() {
         draw();
@@ -797,7 +825,7 @@ private slots:
         QCOMPARE(label("Label19")->text(), QString());
         QVERIFY(!option("LimiteEsquerda")->isChecked());
         clickLimit("LimiteDireita");
-        QCOMPARE(platform->messages.back().text, msg::desenharPrimeiro);
+        QCOMPARE(platform->messages.back().text, QStringLiteral("Deve desenhar primeiro o gráfico da função."));
     }
 
     void graphColour() {
@@ -838,7 +866,7 @@ private slots:
         fastest();
         platform->realPump = false;
         clickLimit("LimiteDireita");
-        QCOMPARE(label("Label19")->text(), textoMaisInfinito);
+        QCOMPARE(label("Label19")->text(), QStringLiteral("+ ∞"));
         const ScaleMapping& m = picture1()->mapping();
         const QImage img = picture1()->Image();
         const int col = m.pixelColumn(1.0);

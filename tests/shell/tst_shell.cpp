@@ -1,6 +1,7 @@
-// The application shell: start-up, the menu bars, navigation between the
-// single-instance windows, activation, nested event loops that outlive their
-// page, the title page and the four picture viewers.
+// The navigator and the windows around it, with stand-ins for the graph
+// pages: the title page at start, every window's menu bar, showing and closing
+// the single-instance windows, activation, nested event loops that outlive
+// their page, and the four reference viewers.
 
 #include "graph/Fonts.h"
 #include "graph/Surface.h"

@@ -65,7 +65,8 @@ TEST(ViewerFolders, EveryPageOpensWithItsTitle) {
         }
 }
 
-// --- Examples -------------------------------------------------------------
+// Every marked example expression, run through the interpreter: its value, or
+// the failure the page says it gives.
 
 std::vector<Example> allExamples() {
     std::vector<Example> all;
@@ -123,8 +124,9 @@ TEST_P(PageExample, BehavesAsThePageSays) {
             ADD_FAILURE() << "no failure raised; value " << eq.Solution();
         } catch (const EquationError& failure) {
             EXPECT_EQ(failure.number, std::stoi(e.attrs.at("err"))) << failure.description;
-            if (e.attrs.count("msg"))
+            if (e.attrs.count("msg")) {
                 EXPECT_EQ(failure.description, e.attrs.at("msg"));
+            }
         }
         return;
     }
@@ -136,8 +138,9 @@ TEST_P(PageExample, BehavesAsThePageSays) {
         return;
     }
     EXPECT_NE(value, 1000.0) << "a valid example gives the domain-error value";
-    if (e.attrs.count("val"))
+    if (e.attrs.count("val")) {
         EXPECT_PRED2(near, value, attrNumber(e, "val"));
+    }
     if (e.attrs.count("same")) {
         double other = 0;
         ASSERT_TRUE(evaluates(e.attrs.at("same"), x, other));
@@ -151,8 +154,9 @@ TEST_P(PageExample, BehavesAsThePageSays) {
             ASSERT_TRUE(evaluates(e.text, x, value));
             EXPECT_GE(value, low);
             EXPECT_LE(value, high);
-            if (e.attrs.count("int"))
+            if (e.attrs.count("int")) {
                 EXPECT_EQ(value, std::floor(value));
+            }
         }
     }
 }
@@ -173,12 +177,14 @@ TEST(PageExamples, SyntaxAndFunctionPagesShowThem) {
     for (const Viewer& v : kReferencePages)
         for (int page = 1; page <= v.pages; ++page) {
             const bool indexPage = std::string(v.folder) == "funcoes" && (page == 2 || page == 3);
-            if (!indexPage)
+            if (!indexPage) {
                 EXPECT_FALSE(viewer::examplesOf(v.folder, page).empty()) << v.folder << "/" << pageName(page);
+            }
         }
 }
 
-// --- Function index -------------------------------------------------------
+// The alphabetical index of the defined functions against the interpreter's
+// function table, and the page each entry points to.
 
 std::vector<viewer::IndexEntry> functionIndex() {
     auto entries = viewer::indexEntriesOf("funcoes", 2);
