@@ -34,4 +34,14 @@ enum class Outward { Left, Right, BothWays };
 std::optional<double> nearestValue(const std::function<std::optional<double>(double)>& f, double a,
                                    Outward side, double lo, double hi);
 
+// The value f tends to at a, where it has none, for the places that show it
+// or compare it with a typed number (a branch's end ball, the hole under an
+// extra point): from the nearest value x1 = a ∓ d found as above and the
+// value at a ∓ 2d on the same side, the straight line through them taken to
+// a (exact for a linear function, within about d² otherwise), rounded to 8
+// significant digits and at most 9 decimals, about what that estimate is worth.
+// So (x^2-4)/(x-2) tends to exactly 4 at 2 and sen(x)/x to exactly 1 at 0.
+std::optional<double> tendedValue(const std::function<std::optional<double>(double)>& f, double a,
+                                  Outward side, double lo, double hi);
+
 }  // namespace eqn

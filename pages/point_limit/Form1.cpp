@@ -404,7 +404,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return PageWindow::eventFilter(watched, event);
 }
 
-// ---- Frame and graph commands ---------------------------------------------------
+// ---- The empty frame; erasing, colouring, graduating and copying the graph ------
 
 void Form1::DesenharEixos() {
     GraduationSettings settings;

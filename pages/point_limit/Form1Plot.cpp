@@ -43,14 +43,17 @@ double evaluate(clsEquation& eq, const QString& text, double v) {
 }
 
 // The value of branch `text` at x = v or, where it has none there, the value
-// it tends to (see nearestValue); NaN when it has none nearby either. A
-// failure of the evaluation at v itself propagates, as for any evaluation of
-// the drawing; the neighbours looked at are only a search.
+// it tends to (see tendedValue); NaN when it has none nearby either. `atPoint`
+// tells whether it had a value at v itself. A failure of the evaluation at v
+// propagates, as for any evaluation of the drawing; the neighbours looked at
+// are only a search.
 double branchValue(clsEquation& eq, const QString& text, double v, eqn::Outward side, double lo,
-                   double hi) {
+                   double hi, bool* atPoint = nullptr) {
     evaluate(eq, text, v);
-    if (const auto y = eqn::valueOf(eq)) return *y;
-    const auto near = eqn::nearestValue([&](double x) { return eqn::valueAt(eq, x); }, v, side, lo, hi);
+    const auto y = eqn::valueOf(eq);
+    if (atPoint) *atPoint = y.has_value();
+    if (y) return *y;
+    const auto near = eqn::tendedValue([&](double x) { return eqn::valueAt(eq, x); }, v, side, lo, hi);
     return near.value_or(qQNaN());
 }
 
@@ -167,17 +170,21 @@ void Form1::drawFunction(clsEquation& eq) {
     }
 
     // An extra point that lies on a branch is dropped. Where the branch has no
-    // value at the point, its hole is where the branch tends to.
+    // value at the point, its hole is where the branch tends to, and the point
+    // cannot lie on it.
+    bool valueThere = false;
     if (temFunção1 && ComPontoExtra && XExtra < FimRamo1) {
-        YRamo1Extra = branchValue(eq, Função1->text(), XExtra, eqn::Outward::BothWays, xMin, FimRamo1);
-        if (YExtra == YRamo1Extra) {
+        YRamo1Extra =
+            branchValue(eq, Função1->text(), XExtra, eqn::Outward::BothWays, xMin, FimRamo1, &valueThere);
+        if (valueThere && YExtra == YRamo1Extra) {
             showMessage(msg::pontoJáPertence, false);
             ComPontoExtra = false;
         }
     }
     if (temFunção2 && ComPontoExtra && XExtra > InícioRamo2) {
-        YRamo2Extra = branchValue(eq, Função2->text(), XExtra, eqn::Outward::BothWays, InícioRamo2, xMax);
-        if (YExtra == YRamo2Extra) {
+        YRamo2Extra =
+            branchValue(eq, Função2->text(), XExtra, eqn::Outward::BothWays, InícioRamo2, xMax, &valueThere);
+        if (valueThere && YExtra == YRamo2Extra) {
             showMessage(msg::pontoJáPertence, false);
             ComPontoExtra = false;
         }

@@ -128,7 +128,7 @@ enum class Configuração { Nenhuma, DoisRamos, SóRamo1, SóRamo2, UmaExpressã
 Configuração configurationOf(const Casos& casos);
 inline bool hasGap(const Casos& casos) { return casos[3] != 0; }
 
-// ---- One-sided limit walks ------------------------------------------------------
+// ---- The walk towards the point and the verdict at its end ----------------------
 
 enum class Lado { Esquerda, Direita };
 

@@ -36,7 +36,7 @@ public:
     // there from the side the branch lies on.
     std::optional<double> valueNear(double x, eqn::Outward side) {
         if (const auto y = at(x)) return y;
-        return eqn::nearestValue([this](double v) { return at(v); }, x, side, kMin, kMax);
+        return eqn::tendedValue([this](double v) { return at(v); }, x, side, kMin, kMax);
     }
 
 private:
@@ -91,11 +91,11 @@ Picture finitePicture(const FiniteExample& e) {
     std::optional<double> hole1, hole2;
     if (xExtra < end1) {
         hole1 = f1.valueNear(xExtra, eqn::Outward::BothWays);
-        if (hole1 && *hole1 == yExtra) extra = false;
+        if (f1.at(xExtra) && *hole1 == yExtra) extra = false;
     }
     if (extra && xExtra > start2) {
         hole2 = f2.valueNear(xExtra, eqn::Outward::BothWays);
-        if (hole2 && *hole2 == yExtra) extra = false;
+        if (f2.at(xExtra) && *hole2 == yExtra) extra = false;
     }
     if (extra && e.closedLeftBall && xExtra == end1) extra = false;
 

@@ -306,7 +306,7 @@ private slots:
         QVERIFY(page->graphDrawn());
     }
 
-    // ---- One-sided limits at a point -----------------------------------------
+    // ---- Walking to a point from either side ---------------------------------
 
     void initialFunctionAtThreeFromTheRight() {
         draw(QStringLiteral("2x^2/(x^2-9)"));
@@ -795,7 +795,7 @@ private slots:
         QCOMPARE(text("Função4")->text(), QStringLiteral("( 0.5)*x+ (-1.999998)"));
     }
 
-    // ---- Graph commands ----------------------------------------------------
+    // ---- Erasing, colours, radians, copying, examples ----------------------
 
     void eraseClearsGraphResultsAndFlag() {
         draw(QStringLiteral("x"));

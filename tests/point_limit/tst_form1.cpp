@@ -340,6 +340,27 @@ private slots:
                 true, "FimEsq", false);
         drawing("numbers are expressions", {"x+1", "4/2", "-x+1", "sqr(4)", "", ""}, {}, "", true, "",
                 true);
+        drawing("decimal comma in a branch", {"x-2,5", "2", "-x+1", "2", "", ""}, {},
+                "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+                "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).",
+                true, "Função1", false);
+        drawing("decimal comma inside a one-argument call", {"x+1", "2", "sen(0,5x)", "2", "", ""}, {},
+                "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+                "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).",
+                true, "Função2", false);
+        drawing("decimal comma in the extra point", {"x+1", "2", "-x+1", "2", "1", "0,5"}, {},
+                "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+                "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).",
+                true, "PontoY", false);
+        drawing("two-argument functions keep their comma", {"max(x,2)", "2", "logn(x+13,3)", "2", "", ""},
+                {}, "", true, "", true);
+        // A branch that has no value at an end or under the extra point takes
+        // the value it tends to there, so no message compares the extra point
+        // with the interpreter's stand-in (0 for (x^2-1)/(x-1) at 1).
+        drawing("extra point where the branch has no value", {"(x^2-1)/(x-1)", "5", "", "", "1", "0"},
+                {}, "", true, "", true);
+        drawing("closed ball where the branch has no value", {"(x^2-4)/(x-2)", "2", "-x+6", "2", "", ""},
+                both, "", true, "", true);
 
         limit("no point", plain, "LimiteEsquerda", "",
               "Falta indicar o ponto onde deseja calcular o limite.", true, "", true, false);
@@ -459,6 +480,55 @@ private slots:
             const double px = text("PontoX")->text().toDouble();
             QCOMPARE(image1(13)->clientPosition(), expectedCorner(px, holeY, 0.6, 0.6));
         }
+    }
+
+    // Where a branch has no value, nothing is plotted and its balls stand where
+    // the branch tends to: (x^2-1)/(x-1) would give 0 at 1 and sen(x)/x 0 at 0.
+    void noValueNoPointAndBallsWhereTheBranchTends() {
+        setFunction(QStringLiteral("(x^2-1)/(x-1)"), QStringLiteral("5"), QString(), QString(),
+                    QStringLiteral("1"), QStringLiteral("3"));
+        draw();
+        QVERIFY(platform->messages.empty());
+        QCOMPARE(pixelAt(3, 4), kBlue);
+        QVERIFY(pixelAt(1, 0) != kBlue);  // no stray point on the x axis
+        const QPoint hole = image1(13)->clientPosition(), expected = expectedCorner(1, 2, 0.6, 0.6);
+        QVERIFY(image1(13)->isVisible());
+        QVERIFY2((hole - expected).manhattanLength() <= 1, "the hole stands at (1, 2)");
+        QVERIFY(image1(12)->isVisible());
+        QCOMPARE(image1(12)->clientPosition(), expectedCorner(1, 3, 0.6, 0.6));
+
+        setFunction(QStringLiteral("sen(x)/x"), QStringLiteral("0"), QString(), QString());
+        draw();
+        QVERIFY(platform->messages.empty());
+        QVERIFY(image1(8)->isVisible());
+        const QPoint end = image1(8)->clientPosition(), atOne = expectedCorner(0, 1, 0.6, 0.62);
+        QVERIFY2((end - atOne).manhattanLength() <= 1, "the open ball stands at (0, 1)");
+
+        // No value anywhere near the end: no ball rather than one left where it was.
+        setFunction(QStringLiteral("sqr(x)"), QStringLiteral("-1"), QString(), QString());
+        draw();
+        QVERIFY(platform->messages.empty());
+        QVERIFY(!image1(8)->isVisible());
+    }
+
+    // A branch edited after drawing is read again by the walk: a decimal comma
+    // there is refused too, before any step.
+    void limitRefusesADecimalCommaInABranch() {
+        draw();
+        text("Função2")->setText(QStringLiteral("-x+1,5"));
+        text("PontoLimite")->setText(QStringLiteral("2"));
+        fastest();
+        platform->realPump = false;
+        clickLimit("LimiteDireita");
+        QCOMPARE(platform->messages.size(), size_t(1));
+        QCOMPARE(platform->messages[0].text,
+                 QStringLiteral("Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+                                "A vírgula só serve para separar os dois argumentos de funções como "
+                                "max(x,2) ou logn(x,3)."));
+        QCOMPARE(page->focusWidget()->objectName(), QStringLiteral("Função2"));
+        QVERIFY(!option("LimiteDireita")->isChecked());
+        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(label("Label19")->text(), QString());
     }
 
     void onlyBranch2ClearsBranch1() {
@@ -582,6 +652,23 @@ private slots:
         row("999.5 left", {"", "", "999.5", "-12"}, "0", false, "999,5", true);
         row("walk across the junction", {"x+1", "2", "-x+1", "2"}, "-5", true, "-4", true);
         row("one expression", {"x", "-3", "x", "5"}, "1", false, "1", true);
+        // Steps where the interpreter leaves a division undone (and hands back
+        // its dividend) or stops at a domain violation are no values: the walk
+        // keeps the last value it had, and they never become the limit.
+        row("removable gap at 1, right", {"(x^2-1)/(x-1)", "12", "", ""}, "1", true, "2", true);
+        row("removable gap at 1, left", {"(x^2-1)/(x-1)", "12", "", ""}, "1", false, "2", true);
+        row("removable gap at 2", {"(x^2-4)/(x-2)", "12", "", ""}, "2", true, "4", true);
+        row("removable gap at -1", {"(x^2-1)/(x+1)", "12", "", ""}, "-1", false, "-2", true);
+        row("sen(x)/x right", {"sen(x)/x", "12", "", ""}, "0", true, "1", true);
+        row("sen(x)/x left", {"sen(x)/x", "12", "", ""}, "0", false, "1", true);
+        row("x^2 at 1", {"x^2", "12", "", ""}, "1", true, "1", true);
+        // The first probe moves away from 0 while x^2 is too small a divisor.
+        row("1/x^2 right", {"1/x^2", "12", "", ""}, "0", true, "+ ∞", false);
+        row("1/x^2 left", {"1/x^2", "12", "", ""}, "0", false, "+ ∞", false);
+        row("1/x^3 right", {"1/x^3", "12", "", ""}, "0", true, "+ ∞", false);
+        row("1/x^3 left", {"1/x^3", "12", "", ""}, "0", false, "− ∞", false);
+        row("sqr left of 0", {"sqr(x)", "12", "", ""}, "0", false, "Não", false);
+        row("arccosh left of 1", {"arccosh(x)", "12", "", ""}, "1", false, "Não", false);
     }
 
     void limits() {
