@@ -320,6 +320,31 @@ private slots:
         QVERIFY(has(second, {2, 6}, true));
     }
 
+    // A picture draws what the graph pages draw: no point where the function
+    // has no value (the interpreter hands back 0 for (x^2-1)/(x-1) at 1, and 1
+    // for 1/x at 0), and the ends and holes where the branch tends to.
+    void picturesShowOnlyValues() {
+        for (auto [function, pole] : {std::pair{"(x^2-1)/(x-1)", 1.0}, std::pair{"1/x", 0.0}}) {
+            const auto picture = examples::infinitePicture(function);
+            for (const auto& run : picture.curves)
+                for (const QPointF& p : run)
+                    QVERIFY2(std::fabs(p.x() - pole) > 1e-6, function);
+        }
+        const examples::FiniteExample gaps{"(x^2-4)/(x+2)", "sen(x-2)/(x-2)", false, "1", "2", "-2", "3", "2"};
+        const auto picture = examples::finitePicture(gaps);
+        auto near = [&](QPointF at, bool filled) {
+            for (const auto& b : picture.balls)
+                if (std::fabs(b.at.x() - at.x()) < 1e-9 && std::fabs(b.at.y() - at.y()) < 1e-9 &&
+                    b.filled == filled)
+                    return true;
+            return false;
+        };
+        QVERIFY(near({1, -1}, false));  // the end of branch 1
+        QVERIFY(near({2, 1}, false));   // the start of branch 2, where it tends to 1
+        QVERIFY(near({-2, -4}, false)); // the hole under the extra point, where branch 1 tends to -4
+        QVERIFY(near({-2, 3}, true));   // and the extra point itself
+    }
+
     void picturesAreShown() {
         QWidget* examples = openFrom(WindowId::Form10);
         const auto pictures = child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))
