@@ -43,7 +43,9 @@ TEST_P(Nearest, FirstValueOutward) {
     eq.Equation(c.text);
     const auto y = eqn::nearestValue([&](double x) { return eqn::valueAt(eq, x); }, c.a, c.side, c.lo, c.hi);
     ASSERT_EQ(y.has_value(), c.expected.has_value());
-    if (y) EXPECT_NEAR(*y, *c.expected, std::fabs(*c.expected) * 1e-12);
+    if (y) {
+        EXPECT_NEAR(*y, *c.expected, std::fabs(*c.expected) * 1e-12);
+    }
 }
 
 using eqn::Outward;
@@ -61,6 +63,37 @@ INSTANTIATE_TEST_SUITE_P(
         NearCase{"NoneOnTheLeftOfARoot", "sqr(x)", 0, Outward::Left, -12, 0, std::nullopt},
         NearCase{"NotBeyondTheBound", "1/x^2", 0, Outward::Right, -12, 0.001, std::nullopt},
         NearCase{"NaNPoint", "x", kNaN, Outward::BothWays, -12, 12, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Tended : public ::testing::TestWithParam<NearCase> {};
+
+// The value a function tends to is exact where a typed number would be, so
+// that it compares equal with one.
+TEST_P(Tended, LineThroughTheTwoNearestValues) {
+    const NearCase& c = GetParam();
+    clsEquation eq;
+    eq.Equation(c.text);
+    const auto y = eqn::tendedValue([&](double x) { return eqn::valueAt(eq, x); }, c.a, c.side, c.lo, c.hi);
+    ASSERT_EQ(y.has_value(), c.expected.has_value());
+    if (y) {
+        EXPECT_EQ(*y, *c.expected);
+        EXPECT_FALSE(std::signbit(*y) && *y == 0) << "no -0";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, Tended,
+    ::testing::Values(
+        NearCase{"RemovableGap", "(x^2-4)/(x-2)", 2, Outward::Left, -12, 2, 4},
+        NearCase{"RemovableGapBothWays", "(x^2-1)/(x-1)", 1, Outward::BothWays, -12, 12, 2},
+        NearCase{"SineOverX", "sen(x)/x", 0, Outward::Left, -12, 0, 1},
+        NearCase{"ZeroLimitIsZero", "x^2/x", 0, Outward::Right, 0, 12, 0},
+        NearCase{"ZeroLimitFromTheLeft", "x^2/x", 0, Outward::Left, -12, 0, 0},
+        NearCase{"ThirdToEightDigits", "(x-1)/(x^2+x-2)", 1, Outward::Right, 1, 12, 0.33333333},
+        NearCase{"LargeValueToEightDigits", "123456.789123x/x", 0, Outward::Right, 0, 12, 123456.79},
+        // Where the second point would leave the interval, the nearest value alone.
+        NearCase{"SecondPointOutside", "(x^2-4)/(x-2)", 2, Outward::Left, 1.99985, 2, 3.9999},
+        NearCase{"NoneNearby", "sqr(x)", -1, Outward::Left, -12, -1, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -486,6 +486,38 @@ private slots:
         }
     }
 
+    // The page is closed by its own menu item inside the pause's pump, and
+    // that pump then runs the deletions left pending (as QTest::qWait does):
+    // the page is still there when the pump returns, so the pause and then
+    // the animation leave without touching a deleted page (under the
+    // sanitizers any such touch fails the run), and it is deleted after the
+    // outermost loop has left.
+    void closingAPageInsideAPumpThatRunsDeletions() {
+        start();
+        trigger(WindowId::Form2, "LimitePonto");
+        QPointer<StubPage> page = stub(WindowId::Form1);
+        LoopLog log;
+        platform->onPump = [&] {
+            if (platform->pumps == 2)
+                QMetaObject::invokeMethod(page, [&, p = page.data()] { p->Parar_Click(log); },
+                                          Qt::QueuedConnection);
+            if (platform->pumps == 5) {
+                QVERIFY(page);
+                page->findChild<QAction*>("FecharPágina")->trigger();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
+        QMetaObject::invokeMethod(page, [&, p = page.data()] { p->runAnimation(log); },
+                                  Qt::QueuedConnection);
+        QTRY_VERIFY(log.animationLeft || log.animationFinished);
+        QVERIFY(log.waitLeft);
+        QVERIFY(!log.waitResumed);
+        QVERIFY(log.animationLeft);
+        flushDeletes();
+        QVERIFY(!page);
+        QVERIFY(isVisible(WindowId::Form2));
+    }
+
     // The program's own event loop ends when "Abandonar o programa" is
     // chosen during a pause inside an animation; nothing hangs.
     void endingFromANestedPauseLeavesTheMainLoop() {
