@@ -1,7 +1,7 @@
 #include "Frame.h"
 
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "Surface.h"
 
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/VectorState.h"
 
 #include <QCoreApplication>

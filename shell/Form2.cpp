@@ -1,6 +1,6 @@
 #include "shell/Form2.h"
 
-#include "shell/Layout.h"
+#include "graph/core/Layout.h"
 #include "shell/TitlePictures.h"
 
 #include <QLabel>

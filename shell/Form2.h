@@ -2,7 +2,7 @@
 // The title page: the start-up window, with its pictures, its title and the
 // full menu bar. It has no Load or Activate step.
 
-#include "shell/PageWindow.h"
+#include "kit/PageWindow.h"
 
 class QLabel;
 class TitlePicture;

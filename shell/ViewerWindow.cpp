@@ -1,7 +1,7 @@
 #include "shell/ViewerWindow.h"
 
 #include "shell/ArrowButton.h"
-#include "shell/Layout.h"
+#include "graph/core/Layout.h"
 #include "shell/ViewerPage.h"
 
 #include <QLabel>

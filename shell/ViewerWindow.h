@@ -3,8 +3,8 @@
 // instructions, comments), each showing its pages one at a time with arrows
 // to turn them; what differs between them is a row of the viewer table.
 
-#include "graph/Platform.h"
-#include "shell/Navigator.h"
+#include "graph/core/Platform.h"
+#include "kit/Navigator.h"
 
 #include <QWidget>
 

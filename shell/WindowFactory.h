@@ -1,8 +1,8 @@
 #pragma once
 // Creates the program's windows by their WindowId (the navigator's factory).
 
-#include "graph/Platform.h"
-#include "shell/Navigator.h"
+#include "graph/core/Platform.h"
+#include "kit/Navigator.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
 // Zentari: opens on the title page; everything else is reached from its menus.
 
-#include "graph/Fonts.h"
-#include "graph/Platform.h"
-#include "shell/AppNavigator.h"
+#include "graph/core/Fonts.h"
+#include "graph/core/Platform.h"
+#include "kit/AppNavigator.h"
 #include "shell/WindowFactory.h"
 
 #include <QApplication>

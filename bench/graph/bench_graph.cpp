@@ -2,7 +2,7 @@
 // (631 x 631 widget, 627 x 627 client), in the frame's coordinates.
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "graph/BranchPoints.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 //    pauses) with the real platform, which sleeps, at the three speeds.
 
 #include "clsEquation.h"
-#include "graph/Fonts.h"
-#include "graph/Platform.h"
+#include "graph/core/Fonts.h"
+#include "graph/core/Platform.h"
 #include "graph/VectorState.h"
 #include "pages/infinite_limits/Form10.h"
-#include "shell/AppNavigator.h"
+#include "kit/AppNavigator.h"
 #include "tests/support/PageHarness.h"
 
 #include <QApplication>

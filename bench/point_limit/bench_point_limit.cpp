@@ -3,11 +3,11 @@
 //  - a limit walk at speed 0 (evaluation, markers, guide lines drawn and
 //    taken away, one event pump per step).
 
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/VectorState.h"
 #include "interpreter/clsEquation.h"
 #include "pages/point_limit/Form1.h"
-#include "shell/AppNavigator.h"
+#include "kit/AppNavigator.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 

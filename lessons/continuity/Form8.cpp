@@ -2,7 +2,7 @@
 
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
-#include "shell/Layout.h"
+#include "graph/core/Layout.h"
 
 Form8::Form8(Navigator& nav, Platform& platform, QWidget* parent)
     : PageWindow(WindowId::Form8, nav, platform, parent) {

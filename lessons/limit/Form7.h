@@ -4,7 +4,7 @@
 // active. The lesson's steps, pictures and controls are added on top.
 
 #include "graph/Frame.h"
-#include "shell/PageWindow.h"
+#include "kit/PageWindow.h"
 
 class Overlay;
 class Surface;

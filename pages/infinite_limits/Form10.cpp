@@ -1,14 +1,14 @@
 #include "pages/infinite_limits/Form10.h"
 
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 #include "interpreter/TypedText.h"
 #include "pages/infinite_limits/ClickableLabel.h"
 #include "pages/infinite_limits/Pictures.h"
-#include "shell/Layout.h"
-#include "shell/ProgramState.h"
+#include "graph/core/Layout.h"
+#include "kit/ProgramState.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

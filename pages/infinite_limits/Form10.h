@@ -11,7 +11,7 @@
 
 #include "graph/Frame.h"
 #include "pages/infinite_limits/LimitLogic.h"
-#include "shell/PageWindow.h"
+#include "kit/PageWindow.h"
 
 #include <QRgb>
 #include <array>

@@ -6,7 +6,7 @@
 #include "pages/infinite_limits/Form10.h"
 
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 
 #include <QLineEdit>

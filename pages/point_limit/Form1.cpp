@@ -1,12 +1,12 @@
 #include "pages/point_limit/Form1.h"
 
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 #include "pages/point_limit/Pictures.h"
-#include "shell/Layout.h"
-#include "shell/ProgramState.h"
+#include "graph/core/Layout.h"
+#include "kit/ProgramState.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 
 #include "graph/Frame.h"
 #include "pages/point_limit/PointLimitLogic.h"
-#include "shell/PageWindow.h"
+#include "kit/PageWindow.h"
 
 #include <QColor>
 

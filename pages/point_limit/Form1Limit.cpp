@@ -3,9 +3,9 @@
 
 #include "pages/point_limit/Form1.h"
 
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 #include "interpreter/Values.h"
 #include "interpreter/clsEquation.h"

@@ -5,7 +5,7 @@
 
 #include "graph/BranchPoints.h"
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 #include "interpreter/TypedText.h"
 #include "interpreter/Values.h"

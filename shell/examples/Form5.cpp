@@ -1,8 +1,8 @@
 #include "shell/examples/Form5.h"
 
-#include "graph/Fonts.h"
-#include "shell/Layout.h"
-#include "shell/ProgramState.h"
+#include "graph/core/Fonts.h"
+#include "graph/core/Layout.h"
+#include "kit/ProgramState.h"
 #include "shell/examples/ExamplePicture.h"
 #include "shell/examples/Examples.h"
 

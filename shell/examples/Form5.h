@@ -4,8 +4,8 @@
 // controls (found by their names, so this window never depends on the page
 // classes). A page that is not open is loaded hidden and receives the values.
 
-#include "graph/Platform.h"
-#include "shell/Navigator.h"
+#include "graph/core/Platform.h"
+#include "kit/Navigator.h"
 
 #include <QWidget>
 

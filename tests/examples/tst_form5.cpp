@@ -4,11 +4,11 @@
 
 #ifndef Q_MOC_RUN
 #include "clsEquation.h"
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "pages/infinite_limits/Form10.h"
 #include "pages/point_limit/Form1.h"
-#include "shell/AppNavigator.h"
-#include "shell/ProgramState.h"
+#include "kit/AppNavigator.h"
+#include "kit/ProgramState.h"
 #include "shell/examples/ExamplePicture.h"
 #include "shell/examples/Examples.h"
 #include "shell/examples/Form5.h"

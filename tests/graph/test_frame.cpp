@@ -3,7 +3,7 @@
 // the graph pages and the lessons.
 #include "graph/Frame.h"
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // Surface and its overlay pictures: raster operations, AutoRedraw, erasing,
 // lines and points at the right pixels, Print, the palette and repaints.
 #include "graph/BranchPoints.h"
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/Overlay.h"
-#include "graph/Palette.h"
+#include "graph/core/Palette.h"
 #include "graph/Surface.h"
 
 #include <QFontMetrics>

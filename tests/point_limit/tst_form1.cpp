@@ -4,13 +4,13 @@
 
 // moc cannot read accented identifiers: it is kept out of the page's headers.
 #ifndef Q_MOC_RUN
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "interpreter/clsEquation.h"
 #include "pages/point_limit/Form1.h"
-#include "shell/AppNavigator.h"
-#include "shell/ProgramState.h"
+#include "kit/AppNavigator.h"
+#include "kit/ProgramState.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 #endif

@@ -2,9 +2,9 @@
 // every menu item of every window, pages that come back with their defaults,
 // and a real page closed or the program ended in the middle of a walk.
 
-#include "graph/Fonts.h"
-#include "shell/AppNavigator.h"
-#include "shell/ProgramState.h"
+#include "graph/core/Fonts.h"
+#include "kit/AppNavigator.h"
+#include "kit/ProgramState.h"
 #include "shell/WindowFactory.h"
 #include "tests/support/FakePlatform.h"
 

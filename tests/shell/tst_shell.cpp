@@ -3,15 +3,15 @@
 // the single-instance windows, activation, nested event loops that outlive
 // their page, and the four reference viewers.
 
-#include "graph/Fonts.h"
+#include "graph/core/Fonts.h"
 #include "graph/Surface.h"
 #include "lessons/continuity/Form8.h"
 #include "lessons/limit/Form7.h"
-#include "shell/AppNavigator.h"
+#include "kit/AppNavigator.h"
 #include "shell/Form2.h"
-#include "shell/Layout.h"
-#include "shell/PageWindow.h"
-#include "shell/ProgramState.h"
+#include "graph/core/Layout.h"
+#include "kit/PageWindow.h"
+#include "kit/ProgramState.h"
 #include "shell/ViewerPage.h"
 #include "shell/ViewerWindow.h"
 #include "tests/support/FakePlatform.h"

@@ -3,7 +3,7 @@
 // from a queue, keeps the clipboard image, never sleeps, and can run a hook at
 // each event pump (to click Parar, close a page mid-walk, and so on).
 
-#include "graph/Platform.h"
+#include "graph/core/Platform.h"
 
 #include <QCoreApplication>
 #include <deque>

@@ -4,7 +4,7 @@
 // a window's controls by their design names.
 
 #include "graph/Surface.h"
-#include "shell/AppNavigator.h"
+#include "kit/AppNavigator.h"
 #include "tests/support/FakePlatform.h"
 
 #include <QCoreApplication>

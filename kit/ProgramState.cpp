@@ -1,3 +1,3 @@
-#include "shell/ProgramState.h"
+#include "kit/ProgramState.h"
 
 std::int16_t OrigemExemplos = 0;

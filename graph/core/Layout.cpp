@@ -1,4 +1,4 @@
-#include "shell/Layout.h"
+#include "graph/core/Layout.h"
 
 #include <QGuiApplication>
 #include <QScreen>

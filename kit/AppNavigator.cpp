@@ -1,6 +1,6 @@
-#include "shell/AppNavigator.h"
+#include "kit/AppNavigator.h"
 
-#include "shell/PageWindow.h"
+#include "kit/PageWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,8 +3,8 @@
 // windows through a factory, tracks which window is the program's active
 // form (to run a page's Activate step), and ends the program.
 
-#include "graph/Platform.h"
-#include "shell/Navigator.h"
+#include "graph/core/Platform.h"
+#include "kit/Navigator.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "shell/PageWindow.h"
+#include "kit/PageWindow.h"
 
 #include "graph/VectorState.h"
-#include "shell/Layout.h"
+#include "graph/core/Layout.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,8 +4,8 @@
 // WindowId, and the guard that lets a handler running a nested event loop
 // notice that its page was closed or that the program is ending.
 
-#include "graph/Platform.h"
-#include "shell/Navigator.h"
+#include "graph/core/Platform.h"
+#include "kit/Navigator.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
