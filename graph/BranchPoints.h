@@ -10,7 +10,6 @@
 // and CurrentY are where the last sample left them.
 
 #include "graph/Surface.h"
-#include "graph/VectorState.h"
 
 #include <algorithm>
 
@@ -86,7 +85,9 @@ public:
     }
 
 private:
-    static bool copyPen(const Surface& s) { return s.DrawMode() != 2 && s.DrawMode() != 6; }
+    static bool copyPen(const Surface& s) {
+        return s.DrawMode() != DrawMode::NotMergePen && s.DrawMode() != DrawMode::Invert;
+    }
     static bool sameWindow(const Surface& a, const Surface& b) {
         const ScaleMapping &m = a.mapping(), &n = b.mapping();
         return m.left() == n.left() && m.top() == n.top() && m.width() == n.width() &&
@@ -151,7 +152,6 @@ void sampleBranch(BranchPoints& points, double from, double to, double step, dou
     try {
         while (x <= to) {
             const int n = branch_detail::abscissas(xs, kBatch, x, to, step);
-            clearUpperVectorState();  // whatever ran before may have left AVX state behind
             for (done = 0; done < n; ++done) ys[done] = f(xs[done]);
             points.add(xs, ys, n, yMin, yMax);
             done = 0;

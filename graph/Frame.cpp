@@ -38,11 +38,11 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
     // Both surfaces erased and set to pixel scale and a solid pen (the pages
     // also to the copy pen); Picture1 keeps what it draws.
     each([](Surface& s) { s.ClearPicture(); });
-    each([](Surface& s) { s.setScaleMode(3); });
+    each([](Surface& s) { s.setScaleMode(ScaleMode::Pixels); });
     picture1.setAutoRedraw(true);
     if (variant == Variant::Form1 && picture2) picture2->setAutoRedraw(false);
-    if (variant != Variant::Lesson) each([](Surface& s) { s.setDrawMode(13); });
-    each([](Surface& s) { s.setDrawStyle(0); });
+    if (variant != Variant::Lesson) each([](Surface& s) { s.setDrawMode(DrawMode::CopyPen); });
+    each([](Surface& s) { s.setDrawStyle(DrawStyle::Solid); });
     if (variant == Variant::Lesson) picture1.setForeColor(QBColor(0));
 
     // The balls and markers go; only the arrowheads are shown again below.

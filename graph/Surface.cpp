@@ -1,7 +1,9 @@
 #include "Surface.h"
 
-#include "graph/core/Fonts.h"
 #include "graph/VectorState.h"
+#include "graph/core/Fonts.h"
+#include "graph/core/Layout.h"
+#include "interpreter/NumberText.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,8 +24,6 @@ namespace {
 // Posted once when the surface gets dirty; delivering it paints the dirty
 // rectangle, so drawings show at the next event pump without a full repaint.
 const QEvent::Type kFlushEvent = QEvent::Type(QEvent::registerEventType());
-
-constexpr int kTwipsPerPixel = 15;
 
 // Clips the segment (x1, y1)-(x2, y2) to [lo, hiX] x [lo, hiY] (Liang-Barsky);
 // false when nothing of it is inside.  A clipped end is put exactly on the
@@ -68,23 +68,12 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 
 }  // namespace
 
-QString PrintItem::formatNumber(double number) {
-    if (number == 0) number = 0;  // no "-0"
-    // The frame prints the same few dozen numbers at every drawing: their
-    // texts are kept (keyed by the bits of the value, so NaNs are kept too).
-    static QHash<quint64, QString> known;
-    quint64 bits;
-    std::memcpy(&bits, &number, sizeof bits);
-    if (const auto found = known.constFind(bits); found != known.constEnd()) return *found;
-    QString digits = QString::number(number, 'g', QLocale::FloatingPointShortest);
-    digits.replace(QLatin1Char('.'), QLatin1Char(','));
-    QString text = (number < 0 ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
-    if (known.size() >= 4096) known.clear();  // a bound against ever new values
-    known.insert(bits, text);
-    return text;
+QString PrintItem::numberText(double number) {
+    const QString digits = QString::fromStdString(eqn::decimalText(number));
+    return (digits.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral(" ")) + digits + QLatin1Char(' ');
 }
 
-Surface::Surface(QWidget* parent) : QFrame(parent) {
+Surface::Surface(QWidget* parent) : QFrame(parent), printCache_(std::make_unique<PrintCache>()) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -92,9 +81,11 @@ Surface::Surface(QWidget* parent) : QFrame(parent) {
     resizeImages(contentsRect().width(), contentsRect().height());
 }
 
+Surface::~Surface() = default;
+
 void Surface::setScaleMode(int mode) {
     ensureSize();
-    if (mode != 1 && mode != 3) return;
+    if (mode != ScaleMode::Twips && mode != ScaleMode::Pixels) return;
     scaleMode_ = mode;
     resetMapping();
 }
@@ -103,16 +94,16 @@ void Surface::Scale(float x1, float y1, float x2, float y2) {
     ensureSize();
     const float width = x2 - x1, height = y2 - y1;
     if (!(std::isfinite(width) && std::isfinite(height)) || width == 0 || height == 0) return;
-    scaleMode_ = 0;
+    scaleMode_ = ScaleMode::User;
     map_ = ScaleMapping(x1, y1, width, height, clientW_, clientH_);
 }
 
 void Surface::resetMapping() {
     switch (scaleMode_) {
-    case 3:
+    case ScaleMode::Pixels:
         map_ = ScaleMapping(0, 0, float(clientW_), float(clientH_), clientW_, clientH_);
         break;
-    case 1:
+    case ScaleMode::Twips:
         map_ = ScaleMapping(0, 0, float(clientW_ * kTwipsPerPixel), float(clientH_ * kTwipsPerPixel),
                             clientW_, clientH_);
         break;
@@ -207,7 +198,7 @@ void Surface::setBackColor(const QColor& colour) {
 void Surface::plot(int col, int row, QRgb pen) {
     if (col < 0 || row < 0 || col >= clientW_ || row >= clientH_) return;
     const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
-    if (drawMode_ == 2 || drawMode_ == 6) {
+    if (rasterPen()) {
         screenBits_[at] = rasterOp(screenBits_[at], pen);
         if (alsoBits_) alsoBits_[at] = rasterOp(alsoBits_[at], pen);
     } else {
@@ -249,11 +240,11 @@ void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
     const int xe = int(std::floor(c2)), ye = int(std::floor(r2));
     // Keep the dot pattern in phase with the unclipped start.
     int phase = 0;
-    if (drawStyle_ == 2) {
+    if (drawStyle_ == DrawStyle::Dot) {
         const double skipped = std::max(std::fabs(x - startC), std::fabs(y - startR));
         phase = int(std::fmod(skipped, 3.0));
     }
-    const bool dotted = drawStyle_ == 2;
+    const bool dotted = drawStyle_ == DrawStyle::Dot;
     const int dx = std::abs(xe - x), sx = x < xe ? 1 : -1;
     const int dy = -std::abs(ye - y), sy = y < ye ? 1 : -1;
     int err = dx + dy;
@@ -305,14 +296,10 @@ size_t qHash(const PrintKey& k, size_t seed = 0) {
     return qHashMulti(seed, k.fontName, k.size, k.bold, k.dotsX, k.dotsY, k.text, k.colour, k.background);
 }
 
-// The frame prints a few dozen distinct texts; the bound only guards against
-// a caller printing ever new ones.
+// The frame prints a few dozen distinct texts and numbers; the bounds only
+// guard against a caller printing ever new ones.
 constexpr qsizetype kMaxPrintedTexts = 2048;
-
-QHash<PrintKey, PrintedText>& printedTexts() {
-    static QHash<PrintKey, PrintedText> cache;
-    return cache;
-}
+constexpr qsizetype kMaxNumberTexts = 4096;
 
 void drawText(QImage& image, const QFont& font, QRgb colour, QPoint baselineStart, const QString& text) {
     {
@@ -370,6 +357,11 @@ PrintedText renderText(const PrintKey& key, const QString& shown) {
 
 }  // namespace
 
+struct PrintCache {
+    QHash<PrintKey, PrintedText> texts;
+    QHash<quint64, QString> numbers;  // keyed by the bits of the value, NaNs too
+};
+
 // Texts are drawn by copying the pixels Qt drew for the same text, font and
 // colour on the background colour, where every pixel beneath is that colour;
 // elsewhere (over other drawing) Qt draws the text itself.  Either way the
@@ -377,7 +369,23 @@ PrintedText renderText(const PrintKey& key, const QString& shown) {
 void Surface::Print(std::initializer_list<PrintItem> items) {
     ensureSize();
     QString text;
-    for (const PrintItem& item : items) text += item.text();
+    for (const PrintItem& item : items) {
+        if (!item.isNumber()) {
+            text += item.text();
+            continue;
+        }
+        double number = item.number();
+        if (number == 0) number = 0;  // one text for 0 and -0
+        quint64 bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        auto& numbers = printCache_->numbers;
+        auto known = numbers.constFind(bits);
+        if (known == numbers.constEnd()) {
+            if (numbers.size() >= kMaxNumberTexts) numbers.clear();
+            known = numbers.insert(bits, PrintItem::numberText(number));
+        }
+        text += *known;
+    }
     const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
     if (screen_.isNull()) {
         // No pixels: the line moves by the font's height at the screen's resolution.
@@ -386,7 +394,7 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
         currentY_ = float(map_.worldY(map_.row(currentY_) + metrics.height()));
         return;
     }
-    auto& cache = printedTexts();
+    auto& cache = printCache_->texts;
     const PrintKey key{fontName_, fontSize_, fontBold_, screen_.dotsPerMeterX(), screen_.dotsPerMeterY(),
                        shown, foreColor_, backColor_};
     auto found = cache.constFind(key);
@@ -435,7 +443,7 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
 
 void Surface::setMousePointer(int pointer) {
     mousePointer_ = pointer;
-    if (pointer == 11) setCursor(Qt::WaitCursor);
+    if (pointer == MousePointer::Hourglass) setCursor(Qt::WaitCursor);
     else unsetCursor();
 }
 

@@ -34,33 +34,53 @@
 #include <QImage>
 #include <QString>
 #include <initializer_list>
+#include <memory>
 
-// One item of Print: a text, or a number written in the number format below.
+// The surface's numeric modes by name; the values are those the pages give.
+namespace ScaleMode {
+inline constexpr int User = 0, Twips = 1, Pixels = 3;
+}
+namespace DrawStyle {
+inline constexpr int Solid = 0, Dot = 2;
+}
+namespace DrawMode {
+inline constexpr int NotMergePen = 2, Invert = 6, CopyPen = 13;
+}
+namespace MousePointer {
+inline constexpr int Default = 0, Hourglass = 11;
+}
+
+// One item of Print: a text, or a number written as a printed number: a
+// leading blank when it is not negative, the shortest decimal form (decimal
+// comma), and always a trailing blank: 5 -> " 5 ", -5 -> "-5 ", 2.5 -> " 2,5 ".
 class PrintItem {
 public:
     PrintItem(const QString& text) : text_(text) {}
     PrintItem(const char* text) : text_(QString::fromUtf8(text)) {}
-    PrintItem(double number) : text_(formatNumber(number)) {}
-    PrintItem(int number) : text_(formatNumber(number)) {}
+    PrintItem(double number) : number_(number), isNumber_(true) {}
+    PrintItem(int number) : number_(number), isNumber_(true) {}
 
-    const QString& text() const { return text_; }
+    bool isNumber() const { return isNumber_; }
+    // What is printed (Print keeps the texts of the numbers it prints).
+    QString text() const { return isNumber_ ? numberText(number_) : text_; }
+    double number() const { return number_; }
 
-    // A printed number: a leading blank when it is not negative, the shortest
-    // decimal form (decimal comma), and always a trailing blank: 5 -> " 5 ",
-    // -5 -> "-5 ", 2.5 -> " 2,5 ".
-    static QString formatNumber(double number);
+    static QString numberText(double number);
 
 private:
     QString text_;
+    double number_ = 0;
+    bool isNumber_ = false;
 };
 
 class Surface : public QFrame {
     Q_OBJECT
 public:
     explicit Surface(QWidget* parent = nullptr);
+    ~Surface() override;
 
-    // Coordinate system.  ScaleMode 3: pixels; 1: twips (15 to a pixel, the
-    // mode at creation); 0: user (set by Scale).  Setting 1 or 3 resets the
+    // Coordinate system (ScaleMode): Pixels; Twips (15 to a pixel, the mode at
+    // creation); User (set by Scale).  Setting Twips or Pixels resets the
     // origin to the top-left corner; other values are ignored.
     int ScaleMode() const { return scaleMode_; }
     void setScaleMode(int mode);
@@ -97,12 +117,12 @@ public:
         drawWidth_ = width < 1 ? 1 : width;
         updatePen();
     }
-    // 0 solid; 2 dotted, one pixel on and two off from the first end; other
-    // values draw solid.  Points are unaffected.
+    // DrawStyle: Solid; Dot, one pixel on and two off from the first end;
+    // other values draw solid.  Points are unaffected.
     int DrawStyle() const { return drawStyle_; }
     void setDrawStyle(int style) { drawStyle_ = style; }
-    // 13 copy pen; 2 not-merge-pen: pixel = NOT (pen OR pixel); 6 invert:
-    // pixel = NOT pixel.  Other values draw as 13.
+    // DrawMode: CopyPen; NotMergePen: pixel = NOT (pen OR pixel); Invert:
+    // pixel = NOT pixel.  Other values draw as CopyPen.
     int DrawMode() const { return drawMode_; }
     void setDrawMode(int mode) {
         drawMode_ = mode;
@@ -176,7 +196,7 @@ public:
         return const_cast<Surface*>(this)->shownImage().copy();
     }
 
-    // 11 hourglass, 0 default arrow; other values show the arrow.
+    // MousePointer: Hourglass, or Default (the arrow); other values show the arrow.
     int MousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer);
 
@@ -202,10 +222,11 @@ private:
     // How a point is drawn: a plain one-pixel write, or through stampPoint
     // (raster operations, wider pens).
     enum class Pen { Copy, Other };
-    void updatePen() { pen_ = drawWidth_ == 1 && drawMode_ != 2 && drawMode_ != 6 ? Pen::Copy : Pen::Other; }
+    bool rasterPen() const { return drawMode_ == DrawMode::NotMergePen || drawMode_ == DrawMode::Invert; }
+    void updatePen() { pen_ = drawWidth_ == 1 && !rasterPen() ? Pen::Copy : Pen::Other; }
 
     QRgb rasterOp(QRgb pixel, QRgb pen) const {
-        return drawMode_ == 6 ? ~pixel | 0xFF000000u : ~(pen | pixel) | 0xFF000000u;
+        return drawMode_ == DrawMode::Invert ? ~pixel | 0xFF000000u : ~(pen | pixel) | 0xFF000000u;
     }
     void markDirty(int left, int top, int right, int bottom) {
         if (dirtyLeft_ > dirtyRight_) {
@@ -279,20 +300,24 @@ private:
     mutable QSize checkedSize_{-1, -1};  // widget size and border when the images last matched
     mutable int checkedFrame_ = -1;
 
-    int scaleMode_ = 1;
+    int scaleMode_ = ScaleMode::Twips;
     ScaleMapping map_;
     bool autoRedraw_ = false;
     QRgb backColor_;
     QRgb foreColor_ = 0xFF000000u;
     int drawWidth_ = 1;
-    int drawStyle_ = 0;
-    int drawMode_ = 13;
+    int drawStyle_ = DrawStyle::Solid;
+    int drawMode_ = DrawMode::CopyPen;
     Pen pen_ = Pen::Copy;
     QString fontName_ = QStringLiteral("MS Sans Serif");
     double fontSize_ = 8.25;
     bool fontBold_ = false;
     float currentX_ = 0, currentY_ = 0;
-    int mousePointer_ = 0;
+    int mousePointer_ = MousePointer::Default;
+    // Texts Print has drawn, kept so that printing the same text again (every
+    // frame prints the same few dozen) only copies pixels, and the texts of
+    // the numbers printed; both bounded, both this surface's own.
+    std::unique_ptr<struct PrintCache> printCache_;
 
     // Pixels changed since the last paint, inclusive; empty when left > right.
     int dirtyLeft_ = 1, dirtyTop_ = 1, dirtyRight_ = 0, dirtyBottom_ = 0;

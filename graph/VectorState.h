@@ -3,7 +3,8 @@
 // of the vector registers in use.  On some processors every SSE instruction
 // that follows (all of this program's floating point: it is built for plain
 // x86-64) then waits on a false dependency and runs two to three times slower,
-// until the state is cleared.  The surface clears it after calling into Qt's
-// raster code, plotting loops before each batch of evaluations, and the pages
-// after pumping events.  Does nothing on processors without AVX.
+// until the state is cleared.  The surface clears it after each of its calls
+// into Qt's raster code (fills, text, paints); nothing else of the program
+// calls this (the benchmarks do, to time evaluations from a clean state).
+// Does nothing on processors without AVX.
 void clearUpperVectorState();

@@ -1,19 +1,37 @@
 #include "Values.h"
 
+#include "Errors.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace eqn {
 
-std::optional<double> valueAt(clsEquation& eq, double v) {
+const Reading& Evaluator::at(double v) { return read(true, v); }
+
+const Reading& Evaluator::alone() { return read(false, 0); }
+
+const Reading& Evaluator::read(bool withX, double v) {
+    ÚltimoCódigoFunção = 0;
+    reading_.failed = true;
+    reading_.domainViolation = false;
+    reading_.divisionUndone = false;
+    reading_.error.clear();
     try {
-        eq.Var("x", v);
-        eq.Solve();
-        return valueOf(eq);
-    } catch (const EquationError&) {
-        return std::nullopt;
+        if (withX) equation_.Var("x", v);
+        equation_.Solve();
+        reading_.y = equation_.Solution();
+        reading_.failed = false;
+        reading_.domainViolation = equation_.DomainViolation();
+        reading_.divisionUndone = equation_.DivisionUndone();
+    } catch (const EquationError& failure) {
+        reading_.error = failure.description;
     }
+    reading_.status = ÚltimoCódigoFunção;
+    return reading_;
 }
+
+std::string failureDescription(int number) { return describe(number); }
 
 std::optional<double> nearestValue(const std::function<std::optional<double>(double)>& f, double a,
                                    Outward side, double lo, double hi) {

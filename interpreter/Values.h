@@ -9,10 +9,51 @@
 
 #include "clsEquation.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace eqn {
+
+// One evaluation of a page's function, as its commands see it.
+struct Reading {
+    double y = 0.0;                // the result: 1000 after a domain stop, the dividend
+                                   // after an undone division, the previous y after a failure
+    bool failed = false;           // the interpreter raised a failure
+    bool domainViolation = false;  // a function outside its domain, with or without a code
+    bool divisionUndone = false;   // a divisor of magnitude at most 0.000001 was met
+    std::int16_t status = 0;       // ÚltimoCódigoFunção after this evaluation alone
+    std::string error;             // the failure's description, when failed
+
+    // A value of the function: what a plot sets and a walk shows.
+    bool isValue() const { return !failed && !domainViolation && !divisionUndone; }
+    std::optional<double> value() const { return isValue() ? std::optional<double>(y) : std::nullopt; }
+};
+
+// The one guarded evaluation of the program: an expression text evaluated at
+// any x, or on its own (a typed number), never raising. The status code is
+// cleared first, so what the reading reports belongs to this evaluation alone.
+class Evaluator {
+public:
+    explicit Evaluator(const std::string& text) { equation_.Equation(text); }
+
+    // The text at x = v.
+    const Reading& at(double v);
+    // The text with no variable set: a number such as "pi/2"; a text naming x
+    // fails ("Variável não definida: x").
+    const Reading& alone();
+    const Reading& reading() const { return reading_; }
+
+private:
+    const Reading& read(bool withX, double v);
+
+    clsEquation equation_;
+    Reading reading_;
+};
+
+// The description a failure number carries ("Capacidade excedida." for 6).
+std::string failureDescription(int number);
 
 // Solution() of an evaluation that has just run, when it is a value of the
 // function: nothing after a domain violation or an undone division.
@@ -21,10 +62,6 @@ inline std::optional<double> valueOf(clsEquation& eq) {
     if (eq.DomainViolation() || eq.DivisionUndone()) return std::nullopt;
     return y;
 }
-
-// f at x = v as a value of the function; nothing also when the interpreter
-// raises a failure.
-std::optional<double> valueAt(clsEquation& eq, double v);
 
 // Where a function has no value at a point, the value it tends to there: f at
 // the nearest abscissa a ∓ 0.0001, a ∓ 0.0002, a ∓ 0.0004, ... (the distance

@@ -1,7 +1,7 @@
 #include "kit/PageWindow.h"
 
-#include "graph/VectorState.h"
 #include "graph/core/Layout.h"
+#include "interpreter/TypedText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -135,7 +135,6 @@ bool PageWindow::pumpEvents() {
     QPointer<PageWindow> alive(this);
     ++pumpDepth_;
     platform_.processEvents();
-    clearUpperVectorState();  // Qt's painting may leave AVX state that slows the walk's arithmetic
     if (!alive) return false;
     --pumpDepth_;
     if (!closing_) return true;
@@ -144,6 +143,21 @@ bool PageWindow::pumpEvents() {
     if (pumpDepth_ == 0 && deletePending_) {
         deletePending_ = false;
         deleteLater();
+    }
+    return false;
+}
+
+void PageWindow::message(const QString& text, bool withIcon) {
+    platform_.messageBox(this, text, withIcon ? Platform::Icon::Information : Platform::Icon::None,
+                         QStringLiteral("Zentari"));
+}
+
+bool PageWindow::refusesDecimalComma(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* box : boxes) {
+        if (!eqn::misplacedComma(box->text().toStdString())) continue;
+        message(QString::fromUtf8(eqn::kMisplacedCommaMessage));
+        box->setFocus();
+        return true;
     }
     return false;
 }

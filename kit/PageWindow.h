@@ -11,7 +11,6 @@
 #include <QMainWindow>
 
 #include <initializer_list>
-#include <string_view>
 
 class QAction;
 
@@ -48,20 +47,12 @@ public:
     // The area below the menu bar where a page puts its controls.
     QWidget* client() const { return centralWidget(); }
 
-    // Refuses the first of `boxes` whose text `refused` rejects: `message`
-    // (UTF-8) in a "Zentari" information box, then the focus in that box.
-    // True when a box was refused, so that a handler can return.
-    bool refuseText(std::initializer_list<QLineEdit*> boxes, bool (*refused)(std::string_view),
-                    const char* message) {
-        for (QLineEdit* box : boxes) {
-            if (!refused(box->text().toStdString())) continue;
-            platform_.messageBox(this, QString::fromUtf8(message), Platform::Icon::Information,
-                                 QStringLiteral("Zentari"));
-            box->setFocus();
-            return true;
-        }
-        return false;
-    }
+    // A message box of the page: "Zentari", the information icon unless told.
+    void message(const QString& text, bool withIcon = true);
+    // Refuses the first of `boxes` whose text holds a comma the interpreter
+    // would misread (a decimal comma): the message that says to write 2.5,
+    // then the focus in that box. True when a box was refused.
+    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes);
 
 protected:
     // Each time this window becomes the active window of the program (not

@@ -1,5 +1,7 @@
 #include "shell/TitlePictures.h"
 
+#include "graph/Mapping.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,13 +24,15 @@ QFont mathFont(qreal pixels, bool italic = false, bool bold = false) {
     return font;
 }
 
-// A 300 x 300 graph in world coordinates [x0, x1] x [y0, y1].
+// A graph in world coordinates [x0, x1] x [y0, y1] drawn over `area` (whole
+// pixels), mapped as the graph window maps its world.
 struct Plot {
-    QRectF area;      // pixels
+    QRectF area;
     double x0, x1, y0, y1;
     QPointF at(double x, double y) const {
-        return {area.left() + (x - x0) / (x1 - x0) * area.width(),
-                area.bottom() - (y - y0) / (y1 - y0) * area.height()};
+        const ScaleMapping m(float(x0), float(y1), float(x1 - x0), float(y0 - y1), int(area.width()),
+                             int(area.height()));
+        return {area.left() + m.column(float(x)), area.top() + m.row(float(y))};
     }
 };
 

@@ -7,7 +7,9 @@
 
 class QWidget;
 
-constexpr int twips(int units) { return units / 15; }
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int twips(int units) { return units / kTwipsPerPixel; }
 constexpr QPoint twipsPoint(int left, int top) { return {twips(left), twips(top)}; }
 constexpr QSize twipsSize(int width, int height) { return {twips(width), twips(height)}; }
 constexpr QRect twipsRect(int left, int top, int width, int height) {

@@ -1,29 +1,20 @@
 #pragma once
-// The limit lesson page: its window and menu bar and the graph window
-// Picture1, prepared with the lesson's frame each time the page becomes
-// active. The lesson's steps, pictures and controls are added on top.
+// The limit lesson page: its window and menu bar and the graph window,
+// prepared with the lesson's frame each time the page becomes active. The
+// lesson's steps, pictures and controls are added on top.
 
-#include "graph/Frame.h"
+#include "kit/GraphWindow.h"
 #include "kit/PageWindow.h"
-
-class Overlay;
-class Surface;
 
 class Form7 final : public PageWindow {
 public:
     Form7(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
-    const FrameVars& frame() const { return frame_; }
+    const FrameVars& frame() const { return graph_.frame(); }
 
 protected:
     void Form_Activate() override;
 
 private:
-    void Form_Load();
-    void DesenharEixos();
-
-    Surface* Picture1;
-    Overlay* Image2;   // arrowhead at the top of the y axis
-    Overlay* Image3;   // arrowhead at the right of the x axis
-    FrameVars frame_;
+    GraphWindow graph_;
 };

@@ -5,21 +5,21 @@
 // find its vertical, horizontal and oblique asymptotes.
 //
 // Files: Form10.cpp (controls, Load and Activate, result labels, locking,
-// the erase, colour, radians, copy and examples buttons), Form10Plot.cpp
-// (drawing the graph), Form10Limits.cpp (the limits), Form10Asymptotes.cpp
-// (the asymptotes).
+// the graph commands), Form10Plot.cpp (drawing the graph), Form10Limits.cpp
+// (the limits), Form10Asymptotes.cpp (the asymptotes). The decisions are
+// plain C++ in LimitLogic.h; this class reads and writes the controls and
+// carries them out through the kit.
 
-#include "graph/Frame.h"
-#include "pages/infinite_limits/LimitLogic.h"
+#include "kit/Animation.h"
+#include "kit/Examples.h"
+#include "kit/GraphWindow.h"
 #include "kit/PageWindow.h"
+#include "pages/infinite_limits/LimitLogic.h"
 
-#include <QRgb>
 #include <array>
+#include <optional>
 
-class ClickableLabel;
 class Overlay;
-class QButtonGroup;
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -28,8 +28,7 @@ class QScrollBar;
 class QToolButton;
 class Surface;
 
-class Form10 : public PageWindow {
-    Q_OBJECT
+class Form10 : public PageWindow, public ExampleTarget {
 public:
     Form10(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
     ~Form10() override;
@@ -37,7 +36,9 @@ public:
     // Page state, as the limit commands see it.
     bool graphDrawn() const { return GráficoDesenhado; }
     int functionFamily() const { return TipoFunção; }
-    const FrameVars& frame() const { return frame_; }
+    const FrameVars& frame() const { return graph_.frame(); }
+
+    void takeExample(const Example& example) override;
 
 protected:
     void Form_Activate() override;
@@ -46,21 +47,12 @@ private:
     // Controls (Form10.cpp).
     void buildControls();
     void connectControls();
-    QGroupBox* makeFrame(const char* name, const QString& caption, int left, int top, int width,
-                         int height);
-    QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption, int left,
-                             int top, int width, const QString& tip);
-    ClickableLabel* makeResultLabel(QWidget* parent, const char* name, int left, int top,
-                                    const QString& tip);
-    QToolButton* makePictureButton(QWidget* parent, const char* name, const QString& caption,
-                                   int left, int top, const QString& tip);
     void Form_Load();
 
-    void DesenharEixos();
+    void DesenharEixos() { graph_.DesenharEixos(); }
     void LimparResultados();
-    void BloquearEntradas();
-    void DesbloquearEntradas();
-    static void uncheck(QRadioButton* option);
+    void BloquearEntradas() { lock_->BloquearEntradas(); }
+    void DesbloquearEntradas() { lock_->DesbloquearEntradas(); }
 
     // Result labels: numbers keep the label's font; infinities set the
     // Symbol font, "não" sets Courier New.
@@ -78,7 +70,7 @@ private:
     void Label15_Click();
     void Label15_DblClick();
 
-    // The erase, colour, radians, copy and examples buttons (Form10.cpp).
+    // The graph commands (Form10.cpp).
     void ApagarGráfico_Click();
     void CorGráfico_Click();
     void CorFundo_Click();
@@ -103,36 +95,27 @@ private:
     void HorizontalEsquerda_Click();
     void horizontalAsymptote(bool right);
     void Oblíquas_Click();
-
-    // Animation frames shared by the limit and asymptote commands.
-    enum class Balls { CurveOnly, CurveAndAxes };
-    void placeBalls(double x, double y, Balls balls);
-    void guideLines(double x, double y, int drawMode);
-    // One animation frame at (x, y): balls, guide lines shown during the
-    // pause, then removed. False when the page is gone: return at once.
-    bool animationFrame(double x, double y, Balls balls);
-    // The pause of a frame: sleep for the speed bar, then pump events once.
-    // False once the page is closed or the program is ending.
-    bool PausaPasso();
-    int pauseMilliseconds() const;  // from the speed bar: 10 at its left end, 0 at its right
-    void prepareAnimation(Balls balls);
-    void finishAnimation();
     void drawAsymptote(double x1, double y1, double x2, double y2);
-    void message(const QString& text, bool withIcon = true);
-    // Refuses the first box whose text holds a comma the interpreter would
-    // misread (a decimal comma): the message, the focus in that box.
-    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes);
+
+    // The walks' markers: the ball on the curve alone, or with its
+    // projections on both axes.
+    kit::Markers curveBall() const { return {Image1[0]}; }
+    kit::Markers curveAndAxisBalls() const { return {Image1[0], Image1[1], Image1[2]}; }
+    // Ends an animation: markers hidden, the pen and the pointer back, the
+    // inputs unlocked.
+    void finish(kit::Approach& approach);
+
+    // Shows a refusal and clears the option clicked; true so a handler can return.
+    bool refuse(const infinite::Refusal& refusal, QRadioButton* option);
     QString functionText() const;
+    bool hasFunction() const;
 
     // Controls, by their design names.
     QLabel* Label1 = nullptr;
+    GraphWindow graph_;
     Surface* Picture1 = nullptr;
     Surface* Picture2 = nullptr;
     std::array<Overlay*, 3> Image1{};
-    Overlay* Image2 = nullptr;
-    Overlay* Image3 = nullptr;
-    Overlay* image2Live_ = nullptr;  // the arrowheads again, on the live surface
-    Overlay* image3Live_ = nullptr;
 
     QGroupBox* Frame2 = nullptr;
     QLabel* Label5 = nullptr;
@@ -157,8 +140,8 @@ private:
     QRadioButton* LateralInfinitoDireita = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label11 = nullptr;
-    ClickableLabel* Label12 = nullptr;
-    ClickableLabel* Label13 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
 
     QGroupBox* Frame1 = nullptr;
     QRadioButton* MenosInfinito = nullptr;
@@ -167,8 +150,8 @@ private:
     QLabel* Label10 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label14 = nullptr;
-    ClickableLabel* Label7 = nullptr;
-    ClickableLabel* Label15 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label15 = nullptr;
 
     QGroupBox* Frame3 = nullptr;
     QRadioButton* Verticais = nullptr;
@@ -179,23 +162,11 @@ private:
     QGroupBox* Velocidade = nullptr;
     QScrollBar* HScroll1 = nullptr;
 
-    QLineEdit* PassoX = nullptr;
-    QLineEdit* PassoY = nullptr;
-    QCheckBox* MarcaX = nullptr;
-    QCheckBox* MarcaY = nullptr;
-    QCheckBox* GradNumX = nullptr;
-    QCheckBox* GradNumY = nullptr;
-
-    // Colour of CommonDialog1 (graph) and CommonDialog2 (background).
-    QRgb corGráfico_ = 0;
-    QRgb corFundo_ = 0;
+    // The kit's pieces of the page's animations, made with the controls.
+    std::optional<kit::Pace> pace_;
+    std::optional<kit::InputLock> lock_;
 
     // Page variables.
-    FrameVars frame_;
     bool GráficoDesenhado = false;
     int TipoFunção = 0;
-
-    // Bumped each time the frame is drawn afresh; an animation that finds it
-    // changed after a pause knows the window was erased under it.
-    unsigned frameGeneration_ = 0;
 };

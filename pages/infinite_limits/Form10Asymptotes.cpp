@@ -6,53 +6,51 @@
 #include "pages/infinite_limits/Form10.h"
 
 #include "graph/Overlay.h"
-#include "graph/core/Palette.h"
 #include "graph/Surface.h"
+#include "graph/core/Palette.h"
+#include "interpreter/Steps.h"
+#include "interpreter/Values.h"
+#include "kit/Widgets.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
 
 void Form10::drawAsymptote(double x1, double y1, double x2, double y2) {
     Picture1->setAutoRedraw(true);
-    Picture1->setDrawMode(13);
-    Picture1->setDrawStyle(2);
+    Picture1->setDrawMode(DrawMode::CopyPen);
+    Picture1->setDrawStyle(DrawStyle::Dot);
     Picture1->setDrawWidth(1);
     Picture1->Line(float(x1), float(y1), float(x2), float(y2), QBColor(12));
     Picture1->setAutoRedraw(false);
 }
 
 void Form10::Verticais_Click() {
-    if (functionText().trimmed().isEmpty()) {
-        message(QStringLiteral("Não há expressão analítica da função."));
-        uncheck(Verticais);
-        return;
-    }
-    if (!GráficoDesenhado) {
-        message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
-        uncheck(Verticais);
+    if (const auto refusal = infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado)) {
+        refuse(*refusal, Verticais);
         return;
     }
     if (refusesDecimalComma({Função1})) {
-        uncheck(Verticais);
+        kit::uncheck(Verticais);
         return;
     }
 
     BloquearEntradas();
-    prepareAnimation(Balls::CurveOnly);
-    infinite::Sampler f(functionText().toStdString());
+    kit::Approach approach(graph_, *pace_, curveBall());
+    approach.begin();
+    eqn::Evaluator function(functionText().toStdString());
 
-    // Sweep the whole window every 0.0001 of x, pausing every 10000 steps. A
-    // frame is only seen at a pause, so the ball and the guide lines are only
-    // drawn there; elsewhere they would be drawn and taken away unseen.
+    // The whole window every 0.0001 of x, a frame (with its pause) every
+    // 10000 steps: only those frames could be seen.
+    const FrameVars& f = graph_.frame();
+    const infinite::Phase sweep = infinite::verticalSweep(f.XMin, f.XMax);
     long counter = 0;
-    for (double x = frame_.XMin; x <= frame_.XMax; x += 0.0001) {
+    for (eqn::Steps x(sweep.start, sweep.end, sweep.step); x.running(); x.advance()) {
         ++counter;
-        f.at(x);
-        if (counter % 10000 == 0 && !animationFrame(x, f.y(), Balls::CurveOnly)) return;
-        if (infinite::verticalHit(f.y(), TipoFunção)) drawAsymptote(x, 12, x, -12);
+        const double y = function.at(x.x()).y;
+        if (counter % infinite::kVerticalFrameEvery == 0 && !approach.step(x.x(), y)) return;
+        if (infinite::verticalHit(y, TipoFunção)) drawAsymptote(x.x(), 12, x.x(), -12);
     }
-
-    finishAnimation();
+    finish(approach);
 }
 
 void Form10::HorizontalDireita_Click() { horizontalAsymptote(true); }
@@ -60,89 +58,72 @@ void Form10::HorizontalEsquerda_Click() { horizontalAsymptote(false); }
 
 void Form10::horizontalAsymptote(bool right) {
     QRadioButton* option = right ? HorizontalDireita : HorizontalEsquerda;
-    if (functionText().trimmed().isEmpty()) {
-        message(QStringLiteral("Não existe função."), false);
-        uncheck(option);
-        return;
-    }
-    if (!GráficoDesenhado) {
-        message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
-        uncheck(option);
+    if (const auto refusal = infinite::checkHorizontal(hasFunction(), GráficoDesenhado)) {
+        refuse(*refusal, option);
         return;
     }
     if (refusesDecimalComma({Função1})) {
-        uncheck(option);
+        kit::uncheck(option);
         return;
     }
 
-    prepareAnimation(Balls::CurveOnly);
+    kit::Approach approach(graph_, *pace_, curveBall());
+    approach.begin();
     BloquearEntradas();
-    infinite::Sampler f(functionText().toStdString());
+    eqn::Evaluator function(functionText().toStdString());
 
     // The ball runs from the y axis to the edge of the window on this side.
-    if (right) {
-        for (double x = 0; x <= frame_.XMax; x += 0.0005) {
-            f.at(x);
-            if (!animationFrame(x, f.y(), Balls::CurveOnly)) return;
-        }
-    } else {
-        for (double x = 0; x >= frame_.XMin; x += -0.0005) {
-            f.at(x);
-            if (!animationFrame(x, f.y(), Balls::CurveOnly)) return;
-        }
-    }
+    const FrameVars& f = graph_.frame();
+    const infinite::Phase run = infinite::horizontalRun(right, f.XMin, f.XMax);
+    for (eqn::Steps x(run.start, run.end, run.step); x.running(); x.advance())
+        if (!approach.step(x.x(), function.at(x.x()).y)) return;
 
     // Two values about a hundred million out; a failed evaluation (an
     // overflow, say) proves nothing, so no line is drawn then.
-    const double sign = right ? 1 : -1;
-    const bool first = f.at(sign * 100000000);
-    const double y1 = f.y();
-    const bool second = f.at(sign * 100000002);
-    const double y2 = f.y();
-    if (first && second && infinite::horizontalAgrees(y1, y2))
-        drawAsymptote(0, y2, sign * 12, y2);
+    const auto far = infinite::horizontalFarAbscissas(right);
+    const bool first = !function.at(far[0]).failed;
+    const double y1 = function.reading().y;
+    const bool second = !function.at(far[1]).failed;
+    const double y2 = function.reading().y;
+    if (first && second && infinite::horizontalAgrees(y1, y2)) drawAsymptote(0, y2, right ? 12 : -12, y2);
 
-    finishAnimation();
+    finish(approach);
 }
 
 void Form10::Oblíquas_Click() {
-    if (functionText().trimmed().isEmpty()) {
-        message(QStringLiteral("Não há expressão analítica da função."));
-        uncheck(Oblíquas);
+    if (!hasFunction()) {
+        refuse({infinite::Message::NoFunction}, Oblíquas);
         Função1->setFocus();
         return;
     }
     if (!GráficoDesenhado) {
-        message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
-        uncheck(Oblíquas);
+        refuse({infinite::Message::DrawFirst}, Oblíquas);
         return;
     }
     if (refusesDecimalComma({Função1})) {
-        uncheck(Oblíquas);
+        kit::uncheck(Oblíquas);
         return;
     }
 
-    Picture1->setDrawMode(13);
-    Picture1->setDrawStyle(2);
+    Picture1->setDrawMode(DrawMode::CopyPen);
+    Picture1->setDrawStyle(DrawStyle::Dot);
     Picture1->setDrawWidth(1);
     Picture1->setAutoRedraw(false);
-    Picture1->setMousePointer(11);
+    Picture1->setMousePointer(MousePointer::Hourglass);
     BloquearEntradas();
 
-    const infinite::ObliqueResult found =
-        infinite::obliqueAsymptotes(functionText().toStdString(), frame_.XMin, frame_.XMax);
+    const FrameVars& f = graph_.frame();
+    const infinite::ObliqueResult found = infinite::obliqueAsymptotes(functionText().toStdString(), f.XMin, f.XMax);
     Função2->setText(QString::fromStdString(found.slopeExpression));
     Função3->setText(QString::fromStdString(found.interceptExpression));
     Função4->setText(QString::fromStdString(found.asymptoteExpression));
     if (found.left) drawAsymptote(found.left->x1, found.left->y1, found.left->x2, found.left->y2);
-    if (found.right)
-        drawAsymptote(found.right->x1, found.right->y1, found.right->x2, found.right->y2);
+    if (found.right) drawAsymptote(found.right->x1, found.right->y1, found.right->x2, found.right->y2);
 
-    Picture1->setMousePointer(0);
+    Picture1->setMousePointer(MousePointer::Default);
     Image1[0]->hide();
-    Picture1->setDrawStyle(0);
+    Picture1->setDrawStyle(DrawStyle::Solid);
     Picture1->setAutoRedraw(true);
-    if (!found.found)
-        message(QStringLiteral("Não foram encontradas assímptotas não verticais."));
+    if (!found.found) message(QString::fromUtf8(infinite::text(infinite::Message::NoObliqueAsymptotes)));
     DesbloquearEntradas();
 }

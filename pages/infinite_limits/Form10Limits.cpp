@@ -1,91 +1,20 @@
 // The limit commands: a ball walks towards a point (or out to the edge of the
 // window) along the graph, the values run in the result label and the limit
-// found is written there. Also the animation frame they share with the
-// asymptote searches.
+// found is written there.
 
 #include "pages/infinite_limits/Form10.h"
 
-#include "graph/Overlay.h"
-#include "graph/core/Palette.h"
-#include "graph/Surface.h"
-#include "pages/infinite_limits/ClickableLabel.h"
+#include "interpreter/Steps.h"
+#include "interpreter/Values.h"
+#include "kit/Widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include <stdexcept>
 
-using infinite::LimitResult;
 using infinite::Outcome;
-
-int Form10::pauseMilliseconds() const { return HScroll1->maximum() - HScroll1->value(); }
-
-bool Form10::PausaPasso() {
-    platform().sleep(pauseMilliseconds());
-    if (!pumpEvents()) return false;
-    // Holding the speed bar's thumb holds the animation.
-    while (HScroll1->isSliderDown()) {
-        platform().sleep(50);
-        if (!pumpEvents()) return false;
-    }
-    return true;
-}
-
-void Form10::placeBalls(double x, double y, Balls balls) {
-    const double dx = 0.6 * frame_.MargemX, dy = 0.6 * frame_.MargemY;
-    Image1[0]->Move(float(x - dx), float(y + dy));
-    if (balls == Balls::CurveAndAxes) {
-        Image1[1]->Move(float(x - dx), float(dy));
-        Image1[2]->Move(float(-dx), float(y + dy));
-    }
-}
-
-void Form10::guideLines(double x, double y, int drawMode) {
-    Picture1->setDrawStyle(2);
-    Picture1->setDrawMode(drawMode);
-    Picture1->Line(float(x), float(y), float(x), 0, QBColor(0));
-    Picture1->Line(float(x), float(y), 0, float(y), QBColor(0));
-}
-
-bool Form10::animationFrame(double x, double y, Balls balls) {
-    placeBalls(x, y, balls);
-    guideLines(x, y, 2);
-    const unsigned generation = frameGeneration_;
-    if (!PausaPasso()) return false;
-    if (generation != frameGeneration_) {
-        // The page was activated meanwhile and its window drawn afresh: the
-        // lines are gone with it, and the animation's settings must return.
-        prepareAnimation(balls);
-        return true;
-    }
-    guideLines(x, y, 6);
-    return true;
-}
-
-void Form10::prepareAnimation(Balls balls) {
-    Image1[0]->show();
-    if (balls == Balls::CurveAndAxes) {
-        Image1[1]->show();
-        Image1[2]->show();
-    }
-    for (Overlay* ball : Image1)
-        ball->ZOrder();
-    Picture1->setDrawStyle(2);
-    Picture1->setAutoRedraw(false);
-    Picture1->setMousePointer(11);
-}
-
-void Form10::finishAnimation() {
-    for (Overlay* ball : Image1)
-        ball->hide();
-    Picture1->setDrawStyle(0);
-    Picture1->setDrawMode(13);
-    Picture1->setAutoRedraw(true);
-    Picture1->setMousePointer(0);
-    DesbloquearEntradas();
-}
 
 void Form10::LateralInfinitoEsquerda_Click() { lateralLimit(false); }
 void Form10::LateralInfinitoDireita_Click() { lateralLimit(true); }
@@ -94,94 +23,63 @@ void Form10::lateralLimit(bool fromRight) {
     QRadioButton* option = fromRight ? LateralInfinitoDireita : LateralInfinitoEsquerda;
     QLabel* result = fromRight ? Label13 : Label12;
 
-    // The function, the point and the graph must be there, in this order.
-    if (functionText().trimmed().isEmpty()) {
-        message(QStringLiteral("Não há expressão analítica da função."));
-        uncheck(option);
-        return;
-    }
-    if (ValorPonto->text().trimmed().isEmpty()) {
-        message(QStringLiteral("Tem de indicar o valor de x."), !fromRight);
-        uncheck(option);
-        return;
-    }
-    if (!GráficoDesenhado) {
-        message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
-        uncheck(option);
+    if (const auto refusal = infinite::checkLateral(fromRight, hasFunction(),
+                                                    !ValorPonto->text().trimmed().isEmpty(), GráficoDesenhado)) {
+        refuse(*refusal, option);
         return;
     }
     if (refusesDecimalComma({Função1, ValorPonto})) {
-        uncheck(option);
+        kit::uncheck(option);
         return;
     }
-    const infinite::PointValue point = infinite::evaluatePoint(ValorPonto->text().toStdString());
-    if (!point.ok) {
-        // A point the interpreter rejects must not send the walk towards 0.
-        message(QStringLiteral("Erro:\n\n") + QString::fromStdString(point.error));
-        uncheck(option);
+    // A point the interpreter rejects must not send the walk towards 0.
+    eqn::Evaluator pointText(ValorPonto->text().toStdString());
+    const eqn::Reading& point = pointText.alone();
+    if (point.failed) {
+        message(QString::fromUtf8(infinite::kPointErrorPrefix) + QString::fromStdString(point.error));
+        kit::uncheck(option);
         return;
     }
-    const double a = point.value;
-    const bool outside = fromRight ? (a < frame_.XMin || a >= frame_.XMax)
-                                   : (a <= frame_.XMin || a >= frame_.XMax);
-    if (outside) {
-        message(QStringLiteral("Esse valor ultrapassa a graduação dos eixos.Escolha outro."));
-        ValorPonto->clear();
-        uncheck(option);
+    const double a = point.y;
+    const FrameVars& f = graph_.frame();
+    if (const auto refusal = infinite::checkLateralPoint(fromRight, a, f.XMin, f.XMax)) {
+        refuse(*refusal, option);
         return;
     }
 
-    prepareAnimation(Balls::CurveAndAxes);
-    placeBalls(1e9, 1e9, Balls::CurveAndAxes);  // out of sight until a step has a value
+    kit::Approach approach(graph_, *pace_, curveAndAxisBalls());
+    approach.begin();
     BloquearEntradas();
-    infinite::Sampler f(functionText().toStdString());
+    eqn::Evaluator function(functionText().toStdString());
 
-    // A step whose evaluation gives no value of the function (a failure, or a
-    // division the interpreter left undone and whose dividend it hands back)
-    // draws and writes nothing: the walk goes on from the previous value. A
-    // domain violation is shown: "não", or the end of the walk near the point.
-    // False when the page is gone.
-    auto step = [&](double x, bool& shown) {
-        f.at(x);
-        const infinite::Reading& r = f.reading();
-        shown = !r.failed && !r.divisionUndone;
-        return !shown || animationFrame(x, r.y, Balls::CurveAndAxes);
+    // Far from the point a domain violation shows "não"; near it, it ends the
+    // walk with "não", and a value past ±400 with an infinity. A step that
+    // gives no value otherwise (a failure, a division left undone, whose
+    // dividend the interpreter hands back) draws and writes nothing.
+    std::optional<Outcome> verdict;
+    infinite::Phase last{};
+    eqn::Reading lastShown;
+    auto write = [&](const eqn::Reading& r, const infinite::Phase& phase) {
+        if (!phase.near && r.domainViolation) writeOutcome(result, {Outcome::None, 0}, phase.decimals);
+        else writeNumber(result, r.y, phase.decimals);
     };
-    bool shown = false;
-
-    // Far from the point: every 0.01 until a tenth from it.
-    const double xMax = frame_.XMax, xMin = frame_.XMin;
-    if (fromRight) {
-        for (double x = xMax; x >= a + 0.1; x += -0.01) {
-            if (!step(x, shown)) return;
-            if (!shown) continue;
-            if (f.domainViolation()) writeOutcome(result, {Outcome::None, 0}, 3);
-            else writeNumber(result, f.y(), 3);
-        }
-    } else {
-        for (double x = xMin; x <= a - 0.1; x += 0.01) {
-            if (!step(x, shown)) return;
-            if (!shown) continue;
-            if (f.domainViolation()) writeOutcome(result, {Outcome::None, 0}, 3);
-            else writeNumber(result, f.y(), 3);
+    for (const infinite::Phase& phase : infinite::lateralPhases(fromRight, a, f.XMin, f.XMax)) {
+        for (eqn::Steps x(phase.start, phase.end, phase.step); x.running() && !verdict; x.advance()) {
+            const eqn::Reading& r = function.at(x.x());
+            if (r.failed || r.divisionUndone) {
+                if (!approach.pauseOnly()) return;
+                continue;
+            }
+            last = phase;
+            lastShown = r;
+            if (!approach.step(x.x(), r.y)) return;
+            if (approach.drawn()) write(r, phase);  // the value of the frame just seen
+            if (phase.near) verdict = infinite::nearPhaseVerdict(r, TipoFunção);
         }
     }
-
-    // Near the point: every 0.0001 up to it, deciding at each step.
-    const double start = fromRight ? a + 0.1 : a - 0.1;
-    const double delta = fromRight ? -0.0001 : 0.0001;
-    for (double x = start; fromRight ? x >= a : x <= a; x += delta) {
-        if (!step(x, shown)) return;
-        if (!shown) continue;
-        writeNumber(result, f.y(), 1);
-        if (const auto verdict = infinite::nearPhaseVerdict(f.reading(), TipoFunção)) {
-            writeOutcome(result, {*verdict, 0}, 1);
-            break;
-        }
-    }
-
-    // No verdict near the point: the label keeps the last value written.
-    finishAnimation();
+    if (verdict) writeOutcome(result, {*verdict, 0}, 1);
+    else approach.showLast([&] { write(lastShown, last); });  // the label keeps the last value
+    finish(approach);
 }
 
 void Form10::MaisInfinito_Click() { limitAtInfinity(true); }
@@ -191,62 +89,50 @@ void Form10::limitAtInfinity(bool plus) {
     QRadioButton* option = plus ? MaisInfinito : MenosInfinito;
     QLabel* result = plus ? Label15 : Label7;
 
-    if (functionText().trimmed().isEmpty()) {
-        message(QStringLiteral("Não há expressão analítica da função."));
-        uncheck(option);
-        return;
-    }
-    if (!GráficoDesenhado) {
-        message(QStringLiteral("Deve desenhar primeiro o gráfico da função."));
-        uncheck(option);
+    if (const auto refusal = infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado)) {
+        refuse(*refusal, option);
         return;
     }
     if (refusesDecimalComma({Função1})) {
-        uncheck(option);
+        kit::uncheck(option);
         return;
     }
 
-    prepareAnimation(Balls::CurveOnly);
+    kit::Approach approach(graph_, *pace_, curveBall());
+    approach.begin();
     BloquearEntradas();
-    infinite::Sampler f(functionText().toStdString());
+    eqn::Evaluator function(functionText().toStdString());
 
     // A function undefined far out on this side has no limit there.
-    f.at(plus ? 11 : -11);
-    if (infinite::probeRefuses(f.reading())) {
+    if (infinite::probeRefuses(function.at(infinite::probeAbscissa(plus)))) {
         writeOutcome(result, {Outcome::None, 0}, 2);
-        finishAnimation();
+        finish(approach);
         return;
     }
 
-    // The ball runs from near the origin to the edge of the window.
-    if (plus) {
-        for (double x = 0.1; x <= frame_.XMax; x += 0.005) {
-            f.at(x);
-            if (!animationFrame(x, f.y(), Balls::CurveOnly)) return;
-            writeNumber(result, f.y(), 2);
-        }
-    } else {
-        for (double x = -0.1; x >= frame_.XMin; x += -0.005) {
-            f.at(x);
-            if (!animationFrame(x, f.y(), Balls::CurveOnly)) return;
-            writeNumber(result, f.y(), 2);
-        }
+    // The ball runs from near the origin to the edge of the window; a failed
+    // evaluation keeps the previous value.
+    const FrameVars& f = graph_.frame();
+    const infinite::Phase run = infinite::infinityRun(plus, f.XMin, f.XMax);
+    for (eqn::Steps x(run.start, run.end, run.step); x.running(); x.advance()) {
+        const double y = function.at(x.x()).y;
+        if (!approach.step(x.x(), y)) return;
+        if (approach.drawn()) writeNumber(result, y, run.decimals);
     }
+    approach.showLast([&] { writeNumber(result, function.reading().y, run.decimals); });
 
     // Four values about five million out decide; a failure from here on is reported.
-    const double sign = plus ? 1 : -1;
-    double far[4] = {};
-    const double abscissas[4] = {5000000, 5000000.5, 5000015, 5000020};
     try {
+        double far[4] = {};
+        const auto abscissas = infinite::farAbscissas(plus);
         for (int i = 0; i < 4; ++i) {
-            if (!f.at(sign * abscissas[i])) throw std::overflow_error(f.error());
-            far[i] = f.y();
+            const eqn::Reading& r = function.at(abscissas[std::size_t(i)]);
+            if (r.failed) throw std::overflow_error(r.error);
+            far[i] = r.y;
         }
         writeOutcome(result, infinite::limitAtInfinity(far[0], far[1], far[2], far[3], TipoFunção), 2);
     } catch (const std::exception& failure) {
-        message(QStringLiteral("Ultrapassada a capacidade do computador:\n\n") +
-                QString::fromStdString(failure.what()));
+        message(QString::fromUtf8(infinite::kOverflowPrefix) + QString::fromStdString(failure.what()));
     }
-
-    finishAnimation();
+    finish(approach);
 }

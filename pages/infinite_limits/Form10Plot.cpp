@@ -4,14 +4,19 @@
 
 #include "pages/infinite_limits/Form10.h"
 
-#include "clsEquation.h"
 #include "graph/BranchPoints.h"
 #include "graph/Surface.h"
 #include "interpreter/Values.h"
+#include "interpreter/clsEquation.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+
+namespace {
+constexpr double kPlotStep = 0.0005;
+constexpr int kLiveRepaintMs = 30;  // how often the live surface shows the curve grown
+}  // namespace
 
 void Form10::DesenharGráfico_Click() {
     // Picture1 keeps what is drawn; Picture2 shows the curve as it grows.
@@ -22,9 +27,8 @@ void Form10::DesenharGráfico_Click() {
     const QString text = functionText();
     TipoFunção = infinite::functionFamily(text.toStdString());
 
-    if (text.trimmed().isEmpty()) {
-        message(QStringLiteral("Deve escrever a expressão analítica da função que pretende "
-                               "representar graficamente."));
+    if (!hasFunction()) {
+        refuse({infinite::Message::NothingToDraw}, nullptr);
         return;
     }
     if (refusesDecimalComma({Função1})) return;
@@ -45,32 +49,29 @@ void Form10::DesenharGráfico_Click() {
     // (1000) or a division left undone (its dividend, which would put a stray
     // point in the gap of (x^2-1)/(x-1)). No events are processed; the live
     // surface is painted every few milliseconds so the user sees the curve grow.
-    const double xMin = frame_.XMin, xMax = frame_.XMax;
-    const double yMin = frame_.YMin, yMax = frame_.YMax;
-    const QRgb colour = corGráfico_;
+    const FrameVars& f = graph_.frame();
     QElapsedTimer sinceFlush;
     sinceFlush.start();
     try {
         clsEquation equation;
         equation.Equation(text.toStdString());
         // Each pixel is set once, however many samples fall in it.
-        BranchPoints points(*Picture1, Picture2, colour);
+        BranchPoints points(*Picture1, Picture2, graph_.graphColour().rgb());
         const std::string x = "x";
         auto evaluate = [&](double v) {
             equation.Var(x, v);
             equation.Solve();
             return eqn::valueOf(equation).value_or(qQNaN());
         };
-        sampleBranch(points, xMin, xMax, 0.0005, yMin, yMax, evaluate, [&] {
-            if (sinceFlush.elapsed() < 30) return;
+        sampleBranch(points, f.XMin, f.XMax, kPlotStep, f.YMin, f.YMax, evaluate, [&] {
+            if (sinceFlush.elapsed() < kLiveRepaintMs) return;
             Picture2->flushToScreen();
             sinceFlush.restart();
         });
     } catch (const EquationError& failure) {
         restore();
         GráficoDesenhado = false;
-        message(QStringLiteral("Erro na expressão analítica:\n\n") +
-                QString::fromStdString(failure.description));
+        message(QString::fromUtf8(infinite::kDrawingErrorPrefix) + QString::fromStdString(failure.description));
         Função1->setFocus();
         return;
     }

@@ -1,4 +1,6 @@
-#include "LimitLogic.h"
+#include "pages/infinite_limits/LimitLogic.h"
+
+#include "interpreter/NumberText.h"
 
 #include <array>
 #include <charconv>
@@ -17,27 +19,75 @@ bool containsAny(const std::string& text, std::initializer_list<std::string_view
     return false;
 }
 
-// Round to `decimals` places, ties to the even neighbour; values too large to
-// carry those decimals are returned as they are.
-double roundHalfEven(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = value * scale;
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4.5e15)
-        return value;
-    const double rounded = std::nearbyint(scaled) / scale;  // default mode: ties to even
-    return rounded == 0.0 ? 0.0 : rounded;                  // no "-0"
-}
-
-void trimZeros(std::string& digits) {
-    if (digits.find('.') == std::string::npos)
-        return;
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (!digits.empty() && digits.back() == '.')
-        digits.pop_back();
-}
 
 }  // namespace
+
+const char* text(Message message) {
+    switch (message) {
+    case Message::NothingToDraw:
+        return "Deve escrever a expressão analítica da função que pretende representar graficamente.";
+    case Message::NoFunction: return "Não há expressão analítica da função.";
+    case Message::NoFunctionAtAll: return "Não existe função.";
+    case Message::NoPointValue: return "Tem de indicar o valor de x.";
+    case Message::DrawFirst: return "Deve desenhar primeiro o gráfico da função.";
+    case Message::PointOutside: return "Esse valor ultrapassa a graduação dos eixos.Escolha outro.";
+    case Message::NoObliqueAsymptotes: return "Não foram encontradas assímptotas não verticais.";
+    }
+    return "";
+}
+
+std::optional<Refusal> checkLateral(bool fromRight, bool hasFunction, bool hasPoint, bool graphDrawn) {
+    if (!hasFunction) return Refusal{Message::NoFunction};
+    // The right-hand command asks for the point without an icon, the left-hand one with it.
+    if (!hasPoint) return Refusal{Message::NoPointValue, !fromRight};
+    if (!graphDrawn) return Refusal{Message::DrawFirst};
+    return std::nullopt;
+}
+
+std::optional<Refusal> checkLateralPoint(bool fromRight, double a, double xMin, double xMax) {
+    const bool outside = fromRight ? (a < xMin || a >= xMax) : (a <= xMin || a >= xMax);
+    if (outside) return Refusal{Message::PointOutside, true, true};
+    return std::nullopt;
+}
+
+std::array<Phase, 2> lateralPhases(bool fromRight, double a, double xMin, double xMax) {
+    if (fromRight) return {{{xMax, a + 0.1, -0.01, 3, false}, {a + 0.1, a, -0.0001, 1, true}}};
+    return {{{xMin, a - 0.1, 0.01, 3, false}, {a - 0.1, a, 0.0001, 1, true}}};
+}
+
+std::optional<Refusal> checkFunctionAndGraph(bool hasFunction, bool graphDrawn) {
+    if (!hasFunction) return Refusal{Message::NoFunction};
+    if (!graphDrawn) return Refusal{Message::DrawFirst};
+    return std::nullopt;
+}
+
+double probeAbscissa(bool plus) { return plus ? 11 : -11; }
+
+Phase infinityRun(bool plus, double xMin, double xMax) {
+    return plus ? Phase{0.1, xMax, 0.005, 2, false} : Phase{-0.1, xMin, -0.005, 2, false};
+}
+
+std::array<double, 4> farAbscissas(bool plus) {
+    const double s = plus ? 1 : -1;
+    return {s * 5000000, s * 5000000.5, s * 5000015, s * 5000020};
+}
+
+Phase verticalSweep(double xMin, double xMax) { return {xMin, xMax, 0.0001, 0, false}; }
+
+std::optional<Refusal> checkHorizontal(bool hasFunction, bool graphDrawn) {
+    if (!hasFunction) return Refusal{Message::NoFunctionAtAll, false};
+    if (!graphDrawn) return Refusal{Message::DrawFirst};
+    return std::nullopt;
+}
+
+Phase horizontalRun(bool right, double xMin, double xMax) {
+    return right ? Phase{0, xMax, 0.0005, 0, false} : Phase{0, xMin, -0.0005, 0, false};
+}
+
+std::array<double, 2> horizontalFarAbscissas(bool right) {
+    const double s = right ? 1 : -1;
+    return {s * 100000000, s * 100000002};
+}
 
 int functionFamily(std::string_view text) {
     std::string lower(text);
@@ -53,75 +103,7 @@ int functionFamily(std::string_view text) {
     return family;
 }
 
-std::string labelNumber(double value, int decimals) {
-    const double rounded = roundHalfEven(value, decimals);
-    std::array<char, 64> buffer{};
-    std::string text;
-    if (std::fabs(rounded) >= 1e15) {
-        // Very large values in the short exponent form: 1,5E+20.
-        std::snprintf(buffer.data(), buffer.size(), "%.14E", rounded);
-        text = buffer.data();
-        const auto e = text.find('E');
-        std::string mantissa = text.substr(0, e);
-        trimZeros(mantissa);
-        text = mantissa + text.substr(e);
-    } else {
-        std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, rounded);
-        text = buffer.data();
-        trimZeros(text);
-    }
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
-    return text;
-}
-
-Sampler::Sampler(const std::string& text) { equation_.Equation(text); }
-
-bool Sampler::at(double x) {
-    ÚltimoCódigoFunção = 0;
-    error_.clear();
-    reading_.failed = true;
-    reading_.domainViolation = false;
-    reading_.divisionUndone = false;
-    try {
-        equation_.Var("x", x);
-        equation_.Solve();
-        const double value = equation_.Solution();
-        reading_.status = ÚltimoCódigoFunção;
-        if (!std::isfinite(value)) {
-            error_ = "Capacidade excedida.";
-            return false;
-        }
-        reading_.y = value;
-        reading_.failed = false;
-        reading_.domainViolation = equation_.DomainViolation();
-        reading_.divisionUndone = equation_.DivisionUndone();
-        return true;
-    } catch (const EquationError& failure) {
-        reading_.status = ÚltimoCódigoFunção;
-        error_ = failure.description;
-        return false;
-    }
-}
-
-PointValue evaluatePoint(const std::string& text) {
-    PointValue point;
-    try {
-        clsEquation equation;
-        equation.Equation(text);
-        equation.Solve();
-        point.value = equation.Solution();
-        point.ok = std::isfinite(point.value);
-        if (!point.ok)
-            point.error = "Capacidade excedida.";
-    } catch (const EquationError& failure) {
-        point.error = failure.description;
-    }
-    return point;
-}
-
-std::optional<Outcome> nearPhaseVerdict(const Reading& step, int family) {
+std::optional<Outcome> nearPhaseVerdict(const eqn::Reading& step, int family) {
     if (step.failed) return std::nullopt;
     if (step.domainViolation) return Outcome::None;
     if (step.divisionUndone) return std::nullopt;
@@ -138,7 +120,7 @@ LimitResult limitAtInfinity(double y1, double y2, double y3, double y4, int fami
     const double d23 = std::fabs(y2 - y3);
     const double d34 = std::fabs(y3 - y4);
     if (!std::isfinite(y1) || !std::isfinite(d12) || !std::isfinite(d23) || !std::isfinite(d34))
-        throw std::overflow_error("Capacidade excedida.");
+        throw std::overflow_error(eqn::failureDescription(6));
 
     if ((family == 3 || family == 4) && d12 > 0.01) return {Outcome::None, 0};
     if (d12 < 0.0001 && d23 < 0.0001 && d34 < 0.0001) return {Outcome::Number, y1};
@@ -147,7 +129,7 @@ LimitResult limitAtInfinity(double y1, double y2, double y3, double y4, int fami
     return {Outcome::None, 0};
 }
 
-bool probeRefuses(const Reading& probe) {
+bool probeRefuses(const eqn::Reading& probe) {
     return probe.domainViolation || (probe.status >= 1 && probe.status <= 18);
 }
 
@@ -159,7 +141,7 @@ bool verticalHit(double y, int family) {
 bool horizontalAgrees(double y1, double y2) { return std::fabs(y2 - y1) < 0.0001; }
 
 std::string expressionNumber(double value) {
-    const double rounded = roundHalfEven(value, 10);
+    const double rounded = eqn::roundHalfEven(value, 10);
     std::array<char, 400> buffer{};
     const auto result =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded, std::chars_format::fixed);
@@ -169,19 +151,13 @@ std::string expressionNumber(double value) {
 
 ObliqueResult obliqueAsymptotes(const std::string& f, double xMin, double xMax) {
     ObliqueResult result;
-    clsEquation equation;
 
-    // One evaluation of a built text; a failure or a non-number ends the side.
-    auto value = [&equation](const std::string& text, double x, double& out) {
-        try {
-            equation.Equation(text);
-            equation.Var("x", x);
-            equation.Solve();
-            out = equation.Solution();
-            return std::isfinite(out);
-        } catch (const EquationError&) {
-            return false;
-        }
+    // One evaluation of a built text; a failure ends the side.
+    auto value = [](const std::string& text, double x, double& out) {
+        eqn::Evaluator built(text);
+        const eqn::Reading& r = built.at(x);
+        out = r.y;
+        return !r.failed;
     };
 
     std::string m;

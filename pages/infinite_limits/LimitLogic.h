@@ -1,100 +1,116 @@
 #pragma once
-// The calculations behind the infinite-limits page, free of widgets: the
-// function family the page scales by, the decisions the limit and asymptote
-// commands take from their probes, the label texts, and the non-vertical
-// asymptotes. The page runs the animations and shows what these return.
+// Decisions of the infinite-limits page that need no window: its texts, the
+// function family the page scales by, the checks of each command in order,
+// the walks of x each command animates, the verdicts the limit and asymptote
+// commands take from their values, and the non-vertical asymptotes. Plain
+// C++: the page reads its controls, calls these, and carries them out.
 
-#include "clsEquation.h"
+#include "interpreter/Values.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace infinite {
+
+// ---- The page's texts -----------------------------------------------------------
+
+enum class Message {
+    NothingToDraw,      // Desenhar with no function
+    NoFunction,         // a limit, vertical or non-vertical asymptote with no function
+    NoFunctionAtAll,    // a horizontal asymptote with no function
+    NoPointValue,       // a one-sided limit with no point
+    DrawFirst,
+    PointOutside,
+    NoObliqueAsymptotes,
+};
+// The text of a message (UTF-8), exactly as the user reads it.
+const char* text(Message message);
+
+// What a box shows before the description of an interpreter failure.
+inline constexpr const char* kDrawingErrorPrefix = "Erro na expressão analítica:\n\n";
+inline constexpr const char* kPointErrorPrefix = "Erro:\n\n";
+inline constexpr const char* kOverflowPrefix = "Ultrapassada a capacidade do computador:\n\n";
+
+// What a result label shows besides numbers: "não" (in Courier New), and the
+// infinities "+ ¥" and "- ¥" (in the Symbol font, where they show + ∞ and − ∞).
+inline constexpr const char* kNo = "não";
+inline constexpr const char* kPlusInfinity = "+ ¥";
+inline constexpr const char* kMinusInfinity = "- ¥";
+
+// A refused command: its message, with the information icon or none; the
+// option clicked is cleared, and a point outside the window is emptied too.
+struct Refusal {
+    Message message;
+    bool icon = true;
+    bool emptiesPoint = false;
+};
+
+// ---- The function --------------------------------------------------------------
 
 // Families of built-in functions (`TipoFunção`): 0 none, 1 logarithm,
 // 2 square root, 3 sine/cosine/secant/cosecant, 4 tangent/cotangent.
 // Letter case is ignored; the last family found in the text wins.
 int functionFamily(std::string_view text);
 
-// What a limit command writes into its result label.
+// ---- One-sided limits at a point ----------------------------------------------
+
+// The checks before the point is evaluated, in order.
+std::optional<Refusal> checkLateral(bool fromRight, bool hasFunction, bool hasPoint, bool graphDrawn);
+// The check of the evaluated point against the window.
+std::optional<Refusal> checkLateralPoint(bool fromRight, double a, double xMin, double xMax);
+
+// A walk of x: from `start` by `step` while not past `end` (eqn::Steps), the
+// value written with `decimals`; the near phase decides at each step.
+struct Phase {
+    double start, end, step;
+    int decimals;
+    bool near;
+};
+// Far from the point every 0.01 down to a tenth from it, then every 0.0001 to it.
+std::array<Phase, 2> lateralPhases(bool fromRight, double a, double xMin, double xMax);
+
+// Near the point: the verdict for one step, or nothing while the walk goes
+// on. A domain violation means no limit; a step that is no value otherwise
+// (a failure, an undone division) decides nothing.
 enum class Outcome { Number, PlusInfinity, MinusInfinity, None };
+std::optional<Outcome> nearPhaseVerdict(const eqn::Reading& step, int family);
+
+// ---- Limits at plus and minus infinity ----------------------------------------
+
+std::optional<Refusal> checkFunctionAndGraph(bool hasFunction, bool graphDrawn);
+// The probe at ±11: a function that has no value there (a domain violation,
+// with or without a code, or a zero divisor) has no limit on that side.
+double probeAbscissa(bool plus);
+bool probeRefuses(const eqn::Reading& probe);
+// The run of the ball from near the origin to the window's edge.
+Phase infinityRun(bool plus, double xMin, double xMax);
+// The four abscissas about five million out whose values decide.
+std::array<double, 4> farAbscissas(bool plus);
 
 struct LimitResult {
     Outcome outcome = Outcome::Number;
     double value = 0.0;  // only for Outcome::Number
 };
-
-// A value rounded to `decimals` places (ties to even) in its shortest text,
-// with a decimal comma: 2 -> "2", -0.5 -> "-0,5", 401.53 (1 place) -> "401,5".
-std::string labelNumber(double value, int decimals);
-
-// One evaluation of the page's function, as the commands see it.
-struct Reading {
-    double y = 0.0;                // the result: 1000 after a domain stop, the
-                                   // dividend after an undone division
-    bool failed = false;           // the interpreter raised a failure: y is the previous value
-    bool domainViolation = false;  // a function outside its domain, with or without a code
-    bool divisionUndone = false;   // a divisor of magnitude at most 0.000001 was met
-    std::int16_t status = 0;       // ÚltimoCódigoFunção after this evaluation alone
-
-    // A value of the function: what a plot sets and a walk to a point shows.
-    bool isValue() const { return !failed && !domainViolation && !divisionUndone; }
-};
-
-// One evaluation of the page's function at x. The status code of the
-// interpreter is cleared first, so what status() reports belongs to this
-// evaluation alone. A failure raised by the interpreter (or a result that is
-// not a finite number) keeps the previous value, as the walks require.
-class Sampler {
-public:
-    explicit Sampler(const std::string& text);
-
-    // Evaluate at x; false when the interpreter raised a failure.
-    bool at(double x);
-    const Reading& reading() const { return reading_; }
-    double y() const { return reading_.y; }
-    std::int16_t status() const { return reading_.status; }
-    // True when the last evaluation stopped at a function outside its domain,
-    // whether or not the function wrote a code.
-    bool domainViolation() const { return reading_.domainViolation; }
-    // Description of the last failure (empty after a success).
-    const std::string& error() const { return error_; }
-
-private:
-    clsEquation equation_;
-    std::string error_;
-    Reading reading_;
-};
-
-// Result of evaluating a typed number (the point of a lateral limit).
-struct PointValue {
-    bool ok = false;
-    double value = 0.0;
-    std::string error;  // the interpreter's description when !ok
-};
-PointValue evaluatePoint(const std::string& text);
-
-// Near phase of a one-sided limit at a point: the verdict for one step, or
-// nothing while the walk goes on. A domain violation means no limit; a step
-// that is not a value otherwise (a failure, an undone division) decides nothing.
-std::optional<Outcome> nearPhaseVerdict(const Reading& step, int family);
-
-// The probe of a limit at plus or minus infinity, at x = ±11: a function that
-// has no value there (a domain violation, with or without a code, or a zero
-// divisor) has no limit on that side.
-bool probeRefuses(const Reading& probe);
-
-// Limit at plus/minus infinity from the four far values. y1 is scaled by 500
-// for logarithms and square roots. Throws std::overflow_error when the
-// comparison itself overflows.
+// The limit from the four far values; y1 is scaled by 500 for logarithms and
+// square roots. Throws std::overflow_error when the comparison overflows.
 LimitResult limitAtInfinity(double y1, double y2, double y3, double y4, int family);
 
-// Vertical asymptote sweep: does the value at this abscissa mark a line?
+// ---- Asymptotes ----------------------------------------------------------------
+
+// Vertical: the sweep of the whole window every 0.0001, a frame every 10000
+// steps; a line wherever the value's magnitude passes 1000.
+inline constexpr long kVerticalFrameEvery = 10000;
+Phase verticalSweep(double xMin, double xMax);
 bool verticalHit(double y, int family);
 
-// Horizontal asymptote: do the two far values agree?
+// Horizontal: the run from the y axis to one edge, then two far values.
+std::optional<Refusal> checkHorizontal(bool hasFunction, bool graphDrawn);
+Phase horizontalRun(bool right, double xMin, double xMax);
+std::array<double, 2> horizontalFarAbscissas(bool right);
 bool horizontalAgrees(double y1, double y2);
 
 // The text a slope or intercept takes inside a built expression: rounded to
@@ -111,7 +127,7 @@ struct Segment {
 struct ObliqueResult {
     std::optional<Segment> left;
     std::optional<Segment> right;
-    bool found = false;         // false: "Não foram encontradas ..." is due
+    bool found = false;               // false: "Não foram encontradas ..." is due
     std::string slopeExpression;      // written into Função2
     std::string interceptExpression;  // written into Função3
     std::string asymptoteExpression;  // written into Função4

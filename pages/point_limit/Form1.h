@@ -4,19 +4,23 @@
 // approach to a point from the left or from the right that ends with the
 // one-sided limit.
 //
-// Every control carries its design name as objectName(), so other windows
-// (the examples window) can write into it without knowing this class.
+// Files: Form1.cpp (controls, Load and Activate, the graph commands, result
+// labels and double-clicks), Form1Plot.cpp (Desenhar), Form1Limit.cpp (the
+// walks to the point and their verdict). The decisions are plain C++ in
+// PointLimitLogic.h; this class reads and writes the controls and carries
+// them out through the kit.
 
-#include "graph/Frame.h"
-#include "pages/point_limit/PointLimitLogic.h"
+#include "kit/Animation.h"
+#include "kit/Examples.h"
+#include "kit/GraphWindow.h"
 #include "kit/PageWindow.h"
+#include "pages/point_limit/PointLimitLogic.h"
 
 #include <QColor>
 
 #include <array>
 #include <optional>
 
-class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -29,39 +33,37 @@ class Overlay;
 class Surface;
 class clsEquation;
 
-class Form1 : public PageWindow {
+class Form1 : public PageWindow, public ExampleTarget {
 public:
     Form1(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
 
     // Page state, read only.
-    bool gráficoDesenhado() const { return GráficoDesenhado; }
+    bool graphDrawn() const { return GráficoDesenhado; }
     const point_limit::Casos& casos() const { return Casos; }
     double fimRamo1() const { return FimRamo1; }
     double inícioRamo2() const { return InícioRamo2; }
     bool comPontoExtra() const { return ComPontoExtra; }
     double xLimite() const { return XLimite; }
-    bool podeContinuar() const { return PodeContinuar; }
-    const FrameVars& frame() const { return frame_; }
-    QColor corGráfico() const { return corGráfico_; }
-    QColor corFundo() const { return corFundo_; }
+    bool podeContinuar() const { return pauseButtons_->PodeContinuar(); }
+    const FrameVars& frame() const { return graph_.frame(); }
+    QColor corGráfico() const { return graph_.graphColour(); }
+    QColor corFundo() const { return graph_.backgroundColour(); }
+
+    void takeExample(const Example& example) override;
 
 protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Construction (Form1.cpp).
+    // Controls (Form1.cpp).
     void buildControls();
     void connectControls();
     void Form_Load();
 
-    // The empty frame, the buttons that erase, colour, graduate in radians or
-    // copy the graph or open the examples, and the double-click that clears a
-    // ball option (Form1.cpp).
+    // The frame, the graph commands and the double-clicks (Form1.cpp).
     void DesenharEixos();
     void hideImages();
-    void uncheckLimitOptions();
     void ApagarGráfico_Click();
     void CorGráfico_Click();
     void CorFundo_Click();
@@ -73,22 +75,30 @@ private:
     void AbertaDireita_DblClick();
     void FechadaDireita_DblClick();
 
-    // Desenhar: the checks of the inputs, the branches as points, the balls and
-    // the extra point (Form1Plot.cpp).
+    // Desenhar (Form1Plot.cpp).
     void Desenhar_Click();
+    bool evaluatePositions(clsEquation& eq);
+    void dropExtraPointOnABranch(clsEquation& eq);
+    bool checkClosedBalls();
     void drawFunction(clsEquation& eq);
     void plotBranch(clsEquation& eq, const QString& text, double from, double to);
     void placeBall(Overlay* ball, double x, double y, double dy);
-    void showMessage(const QString& text, bool withIcon = true);
-    // Refuses the first box whose text holds a comma the interpreter would
-    // misread (a decimal comma): the message, the focus in that box.
-    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes);
+    bool refuse(const point_limit::Refusal& refusal);
 
-    // The walk towards the point from one side and its result, pause and
-    // resume, clearing the results, locking the inputs (Form1Limit.cpp).
+    // The walks to the point (Form1Limit.cpp).
     void LimiteEsquerda_Click();
     void LimiteDireita_Click();
-    void runLimit(point_limit::Lado lado);
+    void runLimit(point_limit::Side side);
+    bool checkLimitCommand(point_limit::Side side);
+    // Walks the plan's branches; false when the page is gone. `last` is the
+    // last value shown and where, when any step had a value.
+    struct LastStep {
+        bool any = false;
+        double x = 0, y = 0;
+        QString text;  // the branch of the last walk
+    };
+    bool walk(const point_limit::LimitPlan& plan, point_limit::Side side, LastStep& last);
+    void conclude(point_limit::Side side, const LastStep& last);
     void Parar_Click();
     void Continuar_Click();
     void PontoLimite_Change();
@@ -96,28 +106,17 @@ private:
     void Label18_DblClick();
     void Label19_Click();
     void Label19_DblClick();
-    void BloquearEntradas();
-    void DesbloquearEntradas();
-    // Sleeps for the speed bar's value, then processes pending events once.
-    // False when the page was closed or the program is ending meanwhile: the
-    // caller must return at once without touching the page.
-    bool PausaPasso();
-    int pausaMs() const;  // the speed bar's pause, 0 to 10 ms
-    void useNormalFont(QLabel* label);
-    void showResultNumber(QLabel* label, const QString& text);
-    void showResultSymbol(QLabel* label, const QString& text);
+    void BloquearEntradas() { lock_->BloquearEntradas(); }
+    void DesbloquearEntradas() { lock_->DesbloquearEntradas(); }
+    void showResult(QLabel* label, const point_limit::ResultText& result);
 
-    // Option buttons of an exclusive group left with none (or one fewer) selected.
-    static void uncheckAll(QButtonGroup* group);
-    static void uncheck(QButtonGroup* group, QAbstractButton* option);
 
     // Controls, by their design names.
     QLabel* Label7 = nullptr;
+    GraphWindow graph_;
     Surface* Picture1 = nullptr;
     Surface* Picture2 = nullptr;
     std::array<Overlay*, 14> Image1{};
-    Overlay* Image2 = nullptr;
-    Overlay* Image3 = nullptr;
 
     QGroupBox* Frame2 = nullptr;
     QLineEdit* Função1 = nullptr;
@@ -166,18 +165,12 @@ private:
     QToolButton* CopiarFunção = nullptr;
     QToolButton* Exemplos = nullptr;
 
-    // Hidden graduation settings, read by the frame.
-    QLineEdit* PassoX = nullptr;
-    QLineEdit* PassoY = nullptr;
-    QCheckBox* MarcaX = nullptr;
-    QCheckBox* MarcaY = nullptr;
-    QCheckBox* GradNumX = nullptr;
-    QCheckBox* GradNumY = nullptr;
+    // The kit's pieces of the page's animations, made with the controls.
+    std::optional<kit::Pace> pace_;
+    std::optional<kit::PauseButtons> pauseButtons_;
+    std::optional<kit::InputLock> lock_;
 
     // Page state.
-    FrameVars frame_;
-    QColor corGráfico_;  // the graph colour (CommonDialog1)
-    QColor corFundo_;    // the background colour (CommonDialog2)
     bool GráficoDesenhado = false;
     double FimRamo1 = -12;
     double InícioRamo2 = 12;
@@ -188,6 +181,5 @@ private:
     bool ComPontoExtra = false;
     point_limit::Casos Casos{};
     double XLimite = 0;
-    bool PodeContinuar = false;
     bool livePainted_ = false;  // the live surface was painted during this drawing
 };

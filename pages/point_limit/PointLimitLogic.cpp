@@ -1,141 +1,211 @@
-#include "PointLimitLogic.h"
+#include "pages/point_limit/PointLimitLogic.h"
 
-#include <cfenv>
+#include "interpreter/NumberText.h"
+
 #include <cmath>
 
 namespace point_limit {
 
-std::optional<Falha> checkTexts(const TextosDesenho& t) {
-    if (!t.temFunção1 && !t.temFunção2)
-        return Falha{msg::semExpressões, Foco::Função1};
-    if (t.temFunção1 && !t.temFimEsq)
-        return Falha{msg::semFimRamo1, Foco::FimEsq};
-    if (t.temFunção2 && !t.temInícioDir)
-        return Falha{msg::semInícioRamo2, Foco::InícioDir};
-    if (t.temPontoX && !t.temPontoY)
-        return Falha{msg::semOrdenada, Foco::PontoY};
-    if (!t.temPontoX && t.temPontoY)
-        return Falha{msg::semAbcissa, Foco::PontoX};
+const char* text(Message message) {
+    switch (message) {
+    case Message::NoExpressions:
+        return "Deve escrever a expressão analítica de pelo menos um dos dois troços da função.";
+    case Message::NoEndOfBranch1: return "Deve escrever onde termina o ramo 1 função.";
+    case Message::NoStartOfBranch2: return "Deve escrever onde começa o ramo 2 função.";
+    case Message::NoOrdinate: return "Se indicou a abcissa do ponto, deve indicar também a ordenada.";
+    case Message::NoAbscissa: return "Se indicou a ordenada do ponto, deve indicar também a abcissa.";
+    case Message::ExtraAbscissaOutside: return "A abcissa do ponto extra fica fora da janela de desenho.";
+    case Message::ExtraOrdinateOutside: return "A ordenada do ponto extra fica fora da janela de desenho.";
+    case Message::EndOfBranch1Outside:
+        return "O final do ramo 1 da função tem de ficar entre os limites do eixo das abcissas.";
+    case Message::StartOfBranch2Outside:
+        return "O início do ramo 2 da função tem de ficar entre os limites do eixo das abcissas.";
+    case Message::BranchesCross: return "O final do ramo 1 da função não pode exceder o início do ramo 2.";
+    case Message::TwoClosedBalls: return "A função não pode ter duas bolas fechadas nesse ponto.";
+    case Message::PointOnFunction: return "O ponto já pertence à função e não será considerado.";
+    case Message::XBarredRight: return "Com bola fechada à direita, o valor de x não pode ser esse.";
+    case Message::ExtraOnRightBall:
+        return "O ponto extra corresponde à bola fechada à direita e não será considerado.";
+    case Message::XBarredLeft: return "Com bola fechada à esquerda, o valor de x não pode ser esse.";
+    case Message::ExtraOnLeftBall:
+        return "O ponto extra corresponde à bola fechada à esquerda e não será considerado.";
+    case Message::NoLimitPoint: return "Falta indicar o ponto onde deseja calcular o limite.";
+    case Message::DrawFirst: return "Deve desenhar primeiro o gráfico da função.";
+    case Message::PointOutsideWindow:
+        return "O ponto para calcular o limite deve estar compreendido entre Xmin e Xmax.";
+    case Message::NotAccumulationPoint: return "Esse não é um ponto de acumulação do domínio da função.";
+    case Message::NoRightLimit: return "Esta função não tem limite à direita deste ponto.";
+    case Message::NoLeftLimit: return "Esta função não tem limite à esquerda deste ponto.";
+    case Message::NoLeftLimitAtStart: return "A função não tem limite à esquerda desse ponto.";
+    }
+    return "";
+}
+
+bool withIcon(Message message) {
+    switch (message) {
+    case Message::PointOnFunction:
+    case Message::XBarredRight:
+    case Message::ExtraOnRightBall:
+    case Message::XBarredLeft:
+    case Message::ExtraOnLeftBall:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::optional<Refusal> checkTexts(const TextsGiven& t) {
+    if (!t.Função1 && !t.Função2) return Refusal{Message::NoExpressions, Focus::Função1};
+    if (t.Função1 && !t.FimEsq) return Refusal{Message::NoEndOfBranch1, Focus::FimEsq};
+    if (t.Função2 && !t.InícioDir) return Refusal{Message::NoStartOfBranch2, Focus::InícioDir};
+    if (t.PontoX && !t.PontoY) return Refusal{Message::NoOrdinate, Focus::PontoY};
+    if (!t.PontoX && t.PontoY) return Refusal{Message::NoAbscissa, Focus::PontoX};
     return std::nullopt;
 }
 
-std::optional<Falha> checkPositions(const PosiçõesDesenho& p) {
-    if (p.temExtra && (p.xExtra < p.xMin || p.xExtra > p.xMax))
-        return Falha{msg::abcissaExtraFora, Foco::PontoX};
-    if (p.temExtra && (p.yExtra < p.yMin || p.yExtra > p.yMax))
-        return Falha{msg::ordenadaExtraFora, Foco::PontoY};
+std::optional<Refusal> checkPositions(const Positions& p) {
+    if (p.hasExtra && (p.XExtra < p.xMin || p.XExtra > p.xMax))
+        return Refusal{Message::ExtraAbscissaOutside, Focus::PontoX};
+    if (p.hasExtra && (p.YExtra < p.yMin || p.YExtra > p.yMax))
+        return Refusal{Message::ExtraOrdinateOutside, Focus::PontoY};
     // NaN ends (an end typed as a failing expression) fail these tests too.
-    if (!(p.fimRamo1 >= p.xMin && p.fimRamo1 <= p.xMax))
-        return Falha{msg::fimRamo1Fora, Foco::Nenhum};
-    if (!(p.inícioRamo2 >= p.xMin && p.inícioRamo2 <= p.xMax))
-        return Falha{msg::inícioRamo2Fora, Foco::Nenhum};
-    if (p.temFunção1 && p.fimRamo1 > p.inícioRamo2)
-        return Falha{msg::ramosCruzados, Foco::Nenhum};
+    if (!(p.FimRamo1 >= p.xMin && p.FimRamo1 <= p.xMax)) return Refusal{Message::EndOfBranch1Outside};
+    if (!(p.InícioRamo2 >= p.xMin && p.InícioRamo2 <= p.xMax)) return Refusal{Message::StartOfBranch2Outside};
+    if (p.hasFunção1 && p.FimRamo1 > p.InícioRamo2) return Refusal{Message::BranchesCross};
     // Two closed balls at one abscissa are fine only on the same point.
-    if (p.fechadaEsquerda && p.fechadaDireita && p.inícioRamo2 == p.fimRamo1 &&
-        p.yInícioRamo2 != p.yFimRamo1)
-        return Falha{msg::duasBolasFechadas, Foco::Nenhum};
+    if (p.FechadaEsquerda && p.FechadaDireita && p.InícioRamo2 == p.FimRamo1 && p.YInícioRamo2 != p.YFimRamo1)
+        return Refusal{Message::TwoClosedBalls};
     return std::nullopt;
 }
 
-VerificaçãoBolas checkClosedBallRight(bool fechadaDireita, double xExtra, double yExtra,
-                                      double inícioRamo2, double yInícioRamo2) {
-    if (!fechadaDireita || xExtra != inícioRamo2)
-        return {};
-    if (yExtra != yInícioRamo2)
-        return {msg::xProibidoDireita, std::nullopt};
-    return {std::nullopt, msg::extraNaBolaDireita};
+BallCheck checkClosedBallRight(bool FechadaDireita, double XExtra, double YExtra, double InícioRamo2,
+                               double YInícioRamo2) {
+    if (!FechadaDireita || XExtra != InícioRamo2) return {};
+    if (YExtra != YInícioRamo2) return {Message::XBarredRight, std::nullopt};
+    return {std::nullopt, Message::ExtraOnRightBall};
 }
 
-VerificaçãoBolas checkClosedBallLeft(bool fechadaEsquerda, double xExtra, double yExtra,
-                                     double fimRamo1, double yFimRamo1) {
-    if (!fechadaEsquerda || xExtra != fimRamo1)
-        return {};
-    if (yExtra != yFimRamo1)
-        return {msg::xProibidoEsquerda, std::nullopt};
-    return {std::nullopt, msg::extraNaBolaEsquerda};
+BallCheck checkClosedBallLeft(bool FechadaEsquerda, double XExtra, double YExtra, double FimRamo1,
+                              double YFimRamo1) {
+    if (!FechadaEsquerda || XExtra != FimRamo1) return {};
+    if (YExtra != YFimRamo1) return {Message::XBarredLeft, std::nullopt};
+    return {std::nullopt, Message::ExtraOnLeftBall};
 }
 
-Casos computeCasos(const EntradasCasos& e) {
+Casos computeCasos(const CasesInput& e) {
     Casos c{};
-    const bool juntos = e.inícioRamo2 == e.fimRamo1;
-    if (e.temFunção1 && e.temFunção2 && !e.textosIguais) {
-        if (juntos && (!e.comPontoExtra || e.fimRamo1 == e.xExtra)) c[0] = 1;
-        if (e.comPontoExtra && juntos && e.xExtra < e.fimRamo1) c[1] = 2;
-        if (e.comPontoExtra && juntos && e.xExtra > e.fimRamo1) c[2] = 3;
-        if (!juntos) c[3] = 4;
+    const bool meet = e.InícioRamo2 == e.FimRamo1;
+    if (e.hasFunção1 && e.hasFunção2 && !e.sameTexts) {
+        if (meet && (!e.ComPontoExtra || e.FimRamo1 == e.XExtra)) c[0] = 1;
+        if (e.ComPontoExtra && meet && e.XExtra < e.FimRamo1) c[1] = 2;
+        if (e.ComPontoExtra && meet && e.XExtra > e.FimRamo1) c[2] = 3;
+        if (!meet) c[3] = 4;
     }
-    if (e.temFunção1 && !e.temFunção2) {
+    if (e.hasFunção1 && !e.hasFunção2) {
         c[5] = 6;
-        if (e.comPontoExtra && e.xExtra < e.fimRamo1) c[6] = 7;
-        if (e.comPontoExtra && e.xExtra > e.fimRamo1) c[7] = 8;
+        if (e.ComPontoExtra && e.XExtra < e.FimRamo1) c[6] = 7;
+        if (e.ComPontoExtra && e.XExtra > e.FimRamo1) c[7] = 8;
     }
-    if (e.temFunção2 && !e.temFunção1) {
+    if (e.hasFunção2 && !e.hasFunção1) {
         c[8] = 9;
-        if (e.comPontoExtra && e.xExtra < e.inícioRamo2) c[9] = 10;
-        if (e.comPontoExtra && e.xExtra > e.inícioRamo2) c[10] = 11;
+        if (e.ComPontoExtra && e.XExtra < e.InícioRamo2) c[9] = 10;
+        if (e.ComPontoExtra && e.XExtra > e.InícioRamo2) c[10] = 11;
     }
-    if (e.temFunção1 && e.temFunção2 && e.textosIguais) c[11] = 12;
+    if (e.hasFunção1 && e.hasFunção2 && e.sameTexts) c[11] = 12;
     return c;
 }
 
-Configuração configurationOf(const Casos& c) {
-    if (c[0] || c[1] || c[2] || c[3]) return Configuração::DoisRamos;
-    if (c[5] || c[6] || c[7]) return Configuração::SóRamo1;
-    if (c[8] || c[9] || c[10]) return Configuração::SóRamo2;
-    if (c[11]) return Configuração::UmaExpressão;
-    return Configuração::Nenhuma;
+Configuration configurationOf(const Casos& c) {
+    if (c[0] || c[1] || c[2] || c[3]) return Configuration::TwoBranches;
+    if (c[5] || c[6] || c[7]) return Configuration::Branch1Only;
+    if (c[8] || c[9] || c[10]) return Configuration::Branch2Only;
+    if (c[11]) return Configuration::OneExpression;
+    return Configuration::None;
 }
 
-ParâmetrosLado sideParameters(Lado lado) {
-    if (lado == Lado::Esquerda)
-        return {+0.001, {-0.0001, -0.01, -0.02}, 1000.0};
+PlotPlan planPlots(const Casos& c, double FimRamo1, double InícioRamo2, double xMin, double xMax,
+                   bool ComPontoExtra, double XExtra) {
+    PlotPlan plan;
+    auto holesOnEitherBranch = [&] {
+        if (ComPontoExtra && XExtra < FimRamo1) plan.holes.push_back(1);
+        if (ComPontoExtra && XExtra > InícioRamo2) plan.holes.push_back(2);
+    };
+    if (c[0] || c[1] || c[2] || c[3]) {
+        plan.plots.push_back({1, xMin, FimRamo1});
+        plan.plots.push_back({2, InícioRamo2, xMax});
+        holesOnEitherBranch();
+    }
+    if (c[5] || c[6] || c[7]) {
+        plan.plots.push_back({1, xMin, FimRamo1});
+        if (c[6] && ComPontoExtra) plan.holes.push_back(1);
+    }
+    if (c[8] || c[9] || c[10]) {
+        plan.plots.push_back({2, InícioRamo2, xMax});
+        if (c[10] && ComPontoExtra) plan.holes.push_back(2);
+    }
+    if (c[11]) {
+        // Equal texts: the one expression across the whole window.
+        plan.plots.push_back({1, -12, xMax});
+        holesOnEitherBranch();
+    }
+    return plan;
+}
+
+std::vector<double> separationLines(double FimRamo1, double InícioRamo2) {
+    std::vector<double> lines;
+    if (FimRamo1 != -12) lines.push_back(FimRamo1);
+    if (InícioRamo2 != 12) lines.push_back(InícioRamo2);
+    return lines;
+}
+
+SideParameters sideParameters(Side side) {
+    if (side == Side::Left) return {+0.001, {-0.0001, -0.01, -0.02}, 1000.0};
     return {-0.001, {+0.0001, +0.01, +0.02}, 999.0};
 }
 
 namespace {
 
-PlanoLimite planRight(const EntradasLimite& e) {
-    const double x = e.xLimite;
-    switch (e.configuração) {
-    case Configuração::DoisRamos:
-        if (e.intervalo && e.fimRamo1 < x && x < e.inícioRamo2) return {msg::nãoAcumulação, {}};
-        if (e.intervalo && x == e.fimRamo1) return {msg::semLimiteDireita, {}};
-        if (x >= e.inícioRamo2) return {std::nullopt, {{2, e.xMax, x}}};
-        return {std::nullopt, {{2, e.xMax, e.inícioRamo2}, {1, e.fimRamo1, x}}};
-    case Configuração::SóRamo1:
-        if (x > e.fimRamo1) return {msg::nãoAcumulação, {}};
-        if (x == e.fimRamo1) return {msg::semLimiteDireita, {}};
-        return {std::nullopt, {{1, e.fimRamo1, x}}};
-    case Configuração::SóRamo2:
-        if (x < e.inícioRamo2) return {msg::nãoAcumulação, {}};
+LimitPlan planRight(const LimitInput& e) {
+    const double x = e.XLimite;
+    switch (e.configuration) {
+    case Configuration::TwoBranches:
+        if (e.gap && e.FimRamo1 < x && x < e.InícioRamo2) return {Message::NotAccumulationPoint, {}};
+        if (e.gap && x == e.FimRamo1) return {Message::NoRightLimit, {}};
+        if (x >= e.InícioRamo2) return {std::nullopt, {{2, e.xMax, x}}};
+        return {std::nullopt, {{2, e.xMax, e.InícioRamo2}, {1, e.FimRamo1, x}}};
+    case Configuration::Branch1Only:
+        if (x > e.FimRamo1) return {Message::NotAccumulationPoint, {}};
+        if (x == e.FimRamo1) return {Message::NoRightLimit, {}};
+        return {std::nullopt, {{1, e.FimRamo1, x}}};
+    case Configuration::Branch2Only:
+        if (x < e.InícioRamo2) return {Message::NotAccumulationPoint, {}};
         return {std::nullopt, {{2, e.xMax, x}}};
-    case Configuração::UmaExpressão:
+    case Configuration::OneExpression:
         return {std::nullopt, {{2, e.xMax, x}}};
-    case Configuração::Nenhuma:
+    case Configuration::None:
         break;
     }
     return {};
 }
 
-PlanoLimite planLeft(const EntradasLimite& e) {
-    const double x = e.xLimite;
-    switch (e.configuração) {
-    case Configuração::DoisRamos:
-        if (e.intervalo && e.fimRamo1 < x && x < e.inícioRamo2) return {msg::nãoAcumulação, {}};
-        if (e.intervalo && x == e.inícioRamo2) return {msg::semLimiteEsquerda, {}};
-        if (x <= e.fimRamo1) return {std::nullopt, {{1, e.xMin, x}}};
-        return {std::nullopt, {{1, e.xMin, e.fimRamo1}, {2, e.inícioRamo2, x}}};
-    case Configuração::SóRamo1:
-        if (x > e.fimRamo1) return {msg::nãoAcumulação, {}};
+LimitPlan planLeft(const LimitInput& e) {
+    const double x = e.XLimite;
+    switch (e.configuration) {
+    case Configuration::TwoBranches:
+        if (e.gap && e.FimRamo1 < x && x < e.InícioRamo2) return {Message::NotAccumulationPoint, {}};
+        if (e.gap && x == e.InícioRamo2) return {Message::NoLeftLimit, {}};
+        if (x <= e.FimRamo1) return {std::nullopt, {{1, e.xMin, x}}};
+        return {std::nullopt, {{1, e.xMin, e.FimRamo1}, {2, e.InícioRamo2, x}}};
+    case Configuration::Branch1Only:
+        if (x > e.FimRamo1) return {Message::NotAccumulationPoint, {}};
         return {std::nullopt, {{1, e.xMin, x}}};
-    case Configuração::SóRamo2:
-        if (x == e.inícioRamo2) return {msg::semLimiteEsquerdaRamo2, {}};
-        if (x < e.inícioRamo2) return {msg::nãoAcumulação, {}};
-        return {std::nullopt, {{2, e.inícioRamo2, x}}};
-    case Configuração::UmaExpressão:
+    case Configuration::Branch2Only:
+        if (x == e.InícioRamo2) return {Message::NoLeftLimitAtStart, {}};
+        if (x < e.InícioRamo2) return {Message::NotAccumulationPoint, {}};
+        return {std::nullopt, {{2, e.InícioRamo2, x}}};
+    case Configuration::OneExpression:
         return {std::nullopt, {{2, e.xMin, x}}};
-    case Configuração::Nenhuma:
+    case Configuration::None:
         break;
     }
     return {};
@@ -143,39 +213,28 @@ PlanoLimite planLeft(const EntradasLimite& e) {
 
 }  // namespace
 
-PlanoLimite planLimit(const EntradasLimite& e) {
-    return e.lado == Lado::Direita ? planRight(e) : planLeft(e);
-}
+LimitPlan planLimit(const LimitInput& e) { return e.side == Side::Right ? planRight(e) : planLeft(e); }
 
-Veredicto decideLimit(std::optional<double> p1, std::optional<double> p2,
-                      std::optional<double> p3, double limiar, bool temÚltimo) {
-    if (p1 && *p1 > limiar) return Veredicto::MaisInfinito;
-    if (p1 && *p1 < -limiar) return Veredicto::MenosInfinito;
-    if (p2 && p3 && std::abs(*p3 - *p2) > 0.1) return Veredicto::Não;
+Verdict decideLimit(std::optional<double> p1, std::optional<double> p2, std::optional<double> p3,
+                    double threshold, bool anyValue) {
+    if (p1 && *p1 > threshold) return Verdict::PlusInfinity;
+    if (p1 && *p1 < -threshold) return Verdict::MinusInfinity;
+    if (p2 && p3 && std::abs(*p3 - *p2) > 0.1) return Verdict::No;
     // Nothing could be evaluated near the point: there is no value to show.
-    if (!temÚltimo) return Veredicto::Não;
-    return Veredicto::Número;
+    if (!anyValue) return Verdict::No;
+    return Verdict::Number;
 }
 
-QString formatValue(double y) {
-    if (!std::isfinite(y))
-        return y > 0 ? textoMaisInfinito : y < 0 ? textoMenosInfinito : textoNão;
-    QString text;
-    if (std::abs(y) >= 1e15) {
-        // Too large for two decimals to matter: 15 significant digits, E notation.
-        text = QString::number(y, 'g', 15).toUpper().replace(QLatin1String("E+0"),
-                                                             QLatin1String("E+"));
-    } else {
-        const int previous = std::fegetround();
-        std::fesetround(FE_TONEAREST);
-        double r = std::nearbyint(y * 100.0) / 100.0;
-        std::fesetround(previous);
-        if (r == 0.0) r = 0.0;  // no "-0"
-        text = QString::number(r, 'f', 2);
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+std::string valueText(double y) { return eqn::decimalText(y, 2); }
+
+ResultText resultText(Verdict verdict, double lastValue) {
+    switch (verdict) {
+    case Verdict::PlusInfinity: return {"+ ¥", true};
+    case Verdict::MinusInfinity: return {"- ¥", true};
+    case Verdict::No: return {"Não", false};
+    case Verdict::Number: break;
     }
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return {valueText(lastValue), false};
 }
 
 }  // namespace point_limit

@@ -1,194 +1,174 @@
 #pragma once
-// Decisions of the point-limit page that need no window: the input checks of a
-// drawing, the table of drawing cases (Casos), the plan of a one-sided limit
-// walk, the verdict from the probes near the point and the text written into
-// a result label. The page reads its controls, calls these and acts on them.
-
-#include <QString>
+// Decisions of the point-limit page that need no window: the checks of a
+// drawing and their messages, the table of drawing cases (Casos), what a
+// drawing plots, the plan of a one-sided limit walk, the verdict from the
+// probes near the point and the texts written into a result label. Plain
+// C++: the page reads its controls, calls these, and carries them out.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace point_limit {
 
-// ---- User messages (texts shown exactly as written) ------------------------
+// ---- The page's texts -------------------------------------------------------
 
-namespace msg {
-inline const QString semExpressões = QStringLiteral(
-    "Deve escrever a expressão analítica de pelo menos um dos dois troços da função.");
-inline const QString semFimRamo1 = QStringLiteral("Deve escrever onde termina o ramo 1 função.");
-inline const QString semInícioRamo2 = QStringLiteral("Deve escrever onde começa o ramo 2 função.");
-inline const QString semOrdenada =
-    QStringLiteral("Se indicou a abcissa do ponto, deve indicar também a ordenada.");
-inline const QString semAbcissa =
-    QStringLiteral("Se indicou a ordenada do ponto, deve indicar também a abcissa.");
-inline const QString abcissaExtraFora =
-    QStringLiteral("A abcissa do ponto extra fica fora da janela de desenho.");
-inline const QString ordenadaExtraFora =
-    QStringLiteral("A ordenada do ponto extra fica fora da janela de desenho.");
-inline const QString fimRamo1Fora = QStringLiteral(
-    "O final do ramo 1 da função tem de ficar entre os limites do eixo das abcissas.");
-inline const QString inícioRamo2Fora = QStringLiteral(
-    "O início do ramo 2 da função tem de ficar entre os limites do eixo das abcissas.");
-inline const QString ramosCruzados =
-    QStringLiteral("O final do ramo 1 da função não pode exceder o início do ramo 2.");
-inline const QString duasBolasFechadas =
-    QStringLiteral("A função não pode ter duas bolas fechadas nesse ponto.");
-inline const QString pontoJáPertence =
-    QStringLiteral("O ponto já pertence à função e não será considerado.");
-inline const QString xProibidoDireita =
-    QStringLiteral("Com bola fechada à direita, o valor de x não pode ser esse.");
-inline const QString extraNaBolaDireita = QStringLiteral(
-    "O ponto extra corresponde à bola fechada à direita e não será considerado.");
-inline const QString xProibidoEsquerda =
-    QStringLiteral("Com bola fechada à esquerda, o valor de x não pode ser esse.");
-inline const QString extraNaBolaEsquerda = QStringLiteral(
-    "O ponto extra corresponde à bola fechada à esquerda e não será considerado.");
+enum class Message {
+    // The checks of a drawing.
+    NoExpressions, NoEndOfBranch1, NoStartOfBranch2, NoOrdinate, NoAbscissa, ExtraAbscissaOutside,
+    ExtraOrdinateOutside, EndOfBranch1Outside, StartOfBranch2Outside, BranchesCross, TwoClosedBalls,
+    // Warnings that drop the extra point and let the drawing go on, and the
+    // closed balls against the extra point.
+    PointOnFunction, XBarredRight, ExtraOnRightBall, XBarredLeft, ExtraOnLeftBall,
+    // The checks of a limit command.
+    NoLimitPoint, DrawFirst, PointOutsideWindow, NotAccumulationPoint, NoRightLimit, NoLeftLimit,
+    NoLeftLimitAtStart,
+};
+// The text of a message (UTF-8), exactly as the user reads it.
+const char* text(Message message);
+// Whether its box carries the information icon (the warnings carry none).
+bool withIcon(Message message);
 
-inline const QString faltaPonto =
-    QStringLiteral("Falta indicar o ponto onde deseja calcular o limite.");
-inline const QString desenharPrimeiro =
-    QStringLiteral("Deve desenhar primeiro o gráfico da função.");
-inline const QString pontoForaJanela = QStringLiteral(
-    "O ponto para calcular o limite deve estar compreendido entre Xmin e Xmax.");
-inline const QString nãoAcumulação =
-    QStringLiteral("Esse não é um ponto de acumulação do domínio da função.");
-inline const QString semLimiteDireita =
-    QStringLiteral("Esta função não tem limite à direita deste ponto.");
-inline const QString semLimiteEsquerda =
-    QStringLiteral("Esta função não tem limite à esquerda deste ponto.");
-inline const QString semLimiteEsquerdaRamo2 =
-    QStringLiteral("A função não tem limite à esquerda desse ponto.");
-}  // namespace msg
+// What a box shows before the description of an interpreter failure.
+inline constexpr const char* kErrorPrefix = "Erro:\n\n";
 
 // ---- Checks of a drawing ------------------------------------------------------
 
-// Which text box takes the focus after a failed check.
-enum class Foco { Nenhum, Função1, FimEsq, InícioDir, PontoX, PontoY };
+// Which text box takes the focus after a refusal (the controls' names).
+enum class Focus { None, Função1, FimEsq, InícioDir, PontoX, PontoY };
 
-struct Falha {
-    QString mensagem;
-    Foco foco = Foco::Nenhum;
+struct Refusal {
+    Message message;
+    Focus focus = Focus::None;
 };
 
-// Emptiness of the inputs (after trimming), for the checks made before any
-// evaluation. An empty branch has already had its end box emptied.
-struct TextosDesenho {
-    bool temFunção1 = false;
-    bool temFunção2 = false;
-    bool temFimEsq = false;
-    bool temInícioDir = false;
-    bool temPontoX = false;
-    bool temPontoY = false;
+// Which inputs are given (not empty after trimming), for the checks made
+// before any evaluation. A branch without an expression has already had its
+// end box emptied.
+struct TextsGiven {
+    bool Função1 = false;
+    bool Função2 = false;
+    bool FimEsq = false;
+    bool InícioDir = false;
+    bool PontoX = false;
+    bool PontoY = false;
 };
-std::optional<Falha> checkTexts(const TextosDesenho& t);
+std::optional<Refusal> checkTexts(const TextsGiven& given);
 
 // The evaluated positions, for the checks made once they are known.
-struct PosiçõesDesenho {
+struct Positions {
     double xMin = -12, xMax = 12, yMin = -12, yMax = 12;
-    bool temFunção1 = false;
-    bool temExtra = false;
-    double xExtra = 0, yExtra = 0;
-    double fimRamo1 = -12, inícioRamo2 = 12;
-    double yFimRamo1 = 0, yInícioRamo2 = 0;
-    bool fechadaEsquerda = false, fechadaDireita = false;
+    bool hasFunção1 = false;
+    bool hasExtra = false;
+    double XExtra = 0, YExtra = 0;
+    double FimRamo1 = -12, InícioRamo2 = 12;
+    double YFimRamo1 = 0, YInícioRamo2 = 0;
+    bool FechadaEsquerda = false, FechadaDireita = false;
 };
-std::optional<Falha> checkPositions(const PosiçõesDesenho& p);
+std::optional<Refusal> checkPositions(const Positions& p);
 
-// Closed end balls against the extra point. `falha` ends the drawing;
-// `aviso` drops the extra point and the drawing goes on.
-struct VerificaçãoBolas {
-    std::optional<QString> falha;
-    std::optional<QString> aviso;
+// Closed end balls against the extra point: `refusal` ends the drawing;
+// `warning` drops the extra point and the drawing goes on.
+struct BallCheck {
+    std::optional<Message> refusal;
+    std::optional<Message> warning;
 };
-VerificaçãoBolas checkClosedBallRight(bool fechadaDireita, double xExtra, double yExtra,
-                                      double inícioRamo2, double yInícioRamo2);
-VerificaçãoBolas checkClosedBallLeft(bool fechadaEsquerda, double xExtra, double yExtra,
-                                     double fimRamo1, double yFimRamo1);
+BallCheck checkClosedBallRight(bool FechadaDireita, double XExtra, double YExtra, double InícioRamo2,
+                               double YInícioRamo2);
+BallCheck checkClosedBallLeft(bool FechadaEsquerda, double XExtra, double YExtra, double FimRamo1,
+                              double YFimRamo1);
 
 // ---- Drawing cases ------------------------------------------------------------
 
 // Entry k holds k + 1 when case k applies, 0 otherwise.
 using Casos = std::array<std::int16_t, 13>;
 
-struct EntradasCasos {
-    bool temFunção1 = false;
-    bool temFunção2 = false;
-    bool textosIguais = false;  // both given and equal, letter case included
-    double fimRamo1 = -12;
-    double inícioRamo2 = 12;
-    bool comPontoExtra = false;
-    double xExtra = 0;
+struct CasesInput {
+    bool hasFunção1 = false;
+    bool hasFunção2 = false;
+    bool sameTexts = false;  // both given and equal, letter case included
+    double FimRamo1 = -12;
+    double InícioRamo2 = 12;
+    bool ComPontoExtra = false;
+    double XExtra = 0;
 };
-Casos computeCasos(const EntradasCasos& e);
+Casos computeCasos(const CasesInput& in);
 
-enum class Configuração { Nenhuma, DoisRamos, SóRamo1, SóRamo2, UmaExpressão };
-Configuração configurationOf(const Casos& casos);
+enum class Configuration { None, TwoBranches, Branch1Only, Branch2Only, OneExpression };
+Configuration configurationOf(const Casos& casos);
 inline bool hasGap(const Casos& casos) { return casos[3] != 0; }
 
-// ---- The walk towards the point and the verdict at its end ----------------------
-
-enum class Lado { Esquerda, Direita };
-
-struct ParâmetrosLado {
-    double passo;                 // walk step
-    std::array<double, 3> sondas; // offsets of the probes p1, p2, p3 from the point
-    double limiar;                // a probe beyond ± this is an infinite limit
+// What a drawing plots, in order: branch 1 or 2 from one abscissa to
+// another, then the holes the extra point leaves (on branch 1 or 2).
+struct BranchPlot {
+    int branch;
+    double from, to;
 };
-ParâmetrosLado sideParameters(Lado lado);
+struct PlotPlan {
+    std::vector<BranchPlot> plots;
+    std::vector<int> holes;  // the branch under the extra point, once per hole
+};
+PlotPlan planPlots(const Casos& casos, double FimRamo1, double InícioRamo2, double xMin, double xMax,
+                   bool ComPontoExtra, double XExtra);
 
-// One walk of a branch (1 or 2) from `início` towards `fim`.
-struct Percurso {
-    int ramo;
-    double início;
-    double fim;
+// The dotted separation lines: at each end that is not the window's edge
+// (the edge is also the value of an absent branch).
+std::vector<double> separationLines(double FimRamo1, double InícioRamo2);
+
+// ---- One-sided limits ---------------------------------------------------------
+
+enum class Side { Left, Right };
+
+struct SideParameters {
+    double step;                  // walk step
+    std::array<double, 3> probes; // offsets of the probes p1, p2, p3 from the point
+    double threshold;             // a first probe beyond ± this is an infinite limit
+};
+SideParameters sideParameters(Side side);
+
+// A walk of branch 1 or 2 from `from` towards `to`.
+struct Walk {
+    int branch;
+    double from;
+    double to;
 };
 
 // Either a message that ends the command, or the walks to run in order.
-struct PlanoLimite {
-    std::optional<QString> mensagem;
-    std::vector<Percurso> percursos;
+struct LimitPlan {
+    std::optional<Message> refusal;
+    std::vector<Walk> walks;
 };
 
-struct EntradasLimite {
-    Lado lado = Lado::Direita;
-    Configuração configuração = Configuração::Nenhuma;
-    bool intervalo = false;  // gap between the branches
-    double fimRamo1 = -12, inícioRamo2 = 12;
-    double xLimite = 0;
+struct LimitInput {
+    Side side = Side::Right;
+    Configuration configuration = Configuration::None;
+    bool gap = false;  // between the branches
+    double FimRamo1 = -12, InícioRamo2 = 12;
+    double XLimite = 0;
     double xMin = -12, xMax = 12;
 };
-PlanoLimite planLimit(const EntradasLimite& e);
+LimitPlan planLimit(const LimitInput& in);
 
-// The abscissas of one walk: x = início, início + passo, ... while x has not
-// passed `fim`; each value is the previous one plus the step, in doubles.
-class Caminhada {
-public:
-    Caminhada(double início, double fim, double passo) : x_(início), fim_(fim), passo_(passo) {}
-    bool running() const { return passo_ < 0 ? x_ >= fim_ : x_ <= fim_; }
-    double x() const { return x_; }
-    void advance() { x_ += passo_; }
-
-private:
-    double x_, fim_, passo_;
-};
-
-// The verdict once the walks are over. A missing probe is one whose
-// evaluation failed; `temÚltimo` tells whether any walk step gave a value.
-enum class Veredicto { Número, MaisInfinito, MenosInfinito, Não };
-Veredicto decideLimit(std::optional<double> p1, std::optional<double> p2,
-                      std::optional<double> p3, double limiar, bool temÚltimo);
+// The verdict once the walks are over. A missing probe is one that gave no
+// value; `anyValue` tells whether any walk step gave one.
+enum class Verdict { Number, PlusInfinity, MinusInfinity, No };
+Verdict decideLimit(std::optional<double> p1, std::optional<double> p2, std::optional<double> p3,
+                    double threshold, bool anyValue);
 
 // ---- Result labels -------------------------------------------------------------
 
-// A value rounded to 2 decimals (halves to even), in its shortest decimal text
-// with a decimal comma: 3 → "3", -1 → "-1", 2.5 → "2,5", 1/3 → "0,33".
-QString formatValue(double y);
+// A step's value: rounded to 2 decimals (halves to even), in its shortest
+// text with a decimal comma: 3 -> "3", 2.5 -> "2,5", 1/3 -> "0,33".
+std::string valueText(double y);
 
-inline const QString textoMaisInfinito = QStringLiteral("+ ∞");
-inline const QString textoMenosInfinito = QStringLiteral("− ∞");
-inline const QString textoNão = QStringLiteral("Não");
+// What a verdict writes into the result label: the last value, or "+ ¥" /
+// "- ¥" in the Symbol font (they show + ∞ and − ∞), or "Não".
+struct ResultText {
+    std::string text;
+    bool symbolFont = false;
+};
+ResultText resultText(Verdict verdict, double lastValue);
 
 }  // namespace point_limit

@@ -1,5 +1,7 @@
 #include "shell/examples/ExamplePicture.h"
 
+#include "graph/Mapping.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,11 +21,11 @@ void ExamplePicture::paintEvent(QPaintEvent* event) {
     p.fillRect(area, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // World [-12.96, 12.96] on both axes, y upwards.
-    const double half = examples::kWindowHalf;
-    const double sx = area.width() / (2 * half), sy = area.height() / (2 * half);
+    // World [-12.96, 12.96] on both axes, y upwards, as the graph window maps it.
+    const float half = float(examples::kWindowHalf);
+    const ScaleMapping mapping(-half, half, 2 * half, -2 * half, int(area.width()), int(area.height()));
     auto map = [&](QPointF w) {
-        return QPointF(area.left() + (w.x() + half) * sx, area.top() + (half - w.y()) * sy);
+        return QPointF(area.left() + mapping.column(float(w.x())), area.top() + mapping.row(float(w.y())));
     };
 
     // Axes one margin unit beyond ±12, small ticks at every unit, arrowheads.

@@ -1,7 +1,6 @@
 #include "shell/examples/Examples.h"
 
-#include "clsEquation.h"
-#include "Values.h"
+#include "interpreter/Values.h"
 
 #include <cmath>
 #include <optional>
@@ -30,8 +29,8 @@ constexpr double kMin = -12, kMax = 12;
 // value (the interpreter rejects it, a domain stop, a division left undone).
 class Function {
 public:
-    explicit Function(const char* text) { equation_.Equation(text); }
-    std::optional<double> at(double x) { return eqn::valueAt(equation_, x); }
+    explicit Function(const char* text) : evaluator_(text) {}
+    std::optional<double> at(double x) { return evaluator_.at(x).value(); }
     // The value at x or, where there is none, the value the function tends to
     // there from the side the branch lies on.
     std::optional<double> valueNear(double x, eqn::Outward side) {
@@ -40,7 +39,7 @@ public:
     }
 
 private:
-    clsEquation equation_;
+    eqn::Evaluator evaluator_;
 };
 
 double number(const char* text) {

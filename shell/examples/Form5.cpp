@@ -2,18 +2,15 @@
 
 #include "graph/core/Fonts.h"
 #include "graph/core/Layout.h"
+#include "kit/Examples.h"
 #include "kit/ProgramState.h"
 #include "shell/examples/ExamplePicture.h"
 #include "shell/examples/Examples.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
 
@@ -22,30 +19,6 @@ constexpr const char* kFiniteButtons[6] = {"Command1", "Command3", "Command4",
                                            "Command5", "Command6", "Command7"};
 constexpr const char* kInfiniteButtons[6] = {"Command8",  "Command9",  "Command10",
                                              "Command11", "Command12", "Command13"};
-
-void setText(QWidget* page, const char* name, const char* text) {
-    if (auto* box = page->findChild<QLineEdit*>(QString::fromUtf8(name)))
-        box->setText(QString::fromUtf8(text));
-}
-
-// Selects one option of a group and clears the others, as selecting an
-// option button does, whether or not the page groups them exclusively.
-void select(QWidget* page, const char* chosen, std::initializer_list<const char*> others) {
-    if (auto* option = page->findChild<QRadioButton*>(QString::fromUtf8(chosen)))
-        option->setChecked(true);
-    for (const char* name : others) {
-        auto* option = page->findChild<QRadioButton*>(QString::fromUtf8(name));
-        if (!option || !option->isChecked()) continue;
-        QButtonGroup* group = option->group();
-        const bool groupExclusive = group && group->exclusive();
-        const bool autoExclusive = option->autoExclusive();
-        if (groupExclusive) group->setExclusive(false);
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(autoExclusive);
-        if (groupExclusive) group->setExclusive(true);
-    }
-}
 
 }  // namespace
 
@@ -136,29 +109,18 @@ void Form5::Form_Load() {
 }
 
 void Form5::transferFinite(int index) {
-    QWidget* page = nav_.load(WindowId::Form1);
+    auto* page = dynamic_cast<ExampleTarget*>(nav_.load(WindowId::Form1));
     if (!page) return;
     const examples::FiniteExample& e = examples::kFiniteExamples[std::size_t(index)];
-    setText(page, "Função1", e.Função1);
-    setText(page, "Função2", e.Função2);
-    if (e.closedLeftBall)
-        select(page, "FechadaEsquerda", {"AbertaEsquerda", "SemBolaEsquerda"});
-    else
-        select(page, "AbertaEsquerda", {"FechadaEsquerda", "SemBolaEsquerda"});
-    select(page, "AbertaDireita", {"FechadaDireita", "SemBolaDireita"});
-    setText(page, "FimEsq", e.FimEsq);
-    setText(page, "InícioDir", e.InícioDir);
-    setText(page, "PontoX", e.PontoX);
-    setText(page, "PontoY", e.PontoY);
-    setText(page, "PontoLimite", e.PontoLimite);
-    if (auto* line = page->findChild<QCheckBox*>(QStringLiteral("DesenharLinha")))
-        line->setChecked(true);
+    auto q = [](const char* text) { return QString::fromUtf8(text); };
+    page->takeExample(PointLimitExample{q(e.Função1), q(e.Função2), e.closedLeftBall, q(e.FimEsq), q(e.InícioDir),
+                                        q(e.PontoX), q(e.PontoY), q(e.PontoLimite)});
 }
 
 void Form5::transferInfinite(int index) {
-    QWidget* page = nav_.load(WindowId::Form10);
+    auto* page = dynamic_cast<ExampleTarget*>(nav_.load(WindowId::Form10));
     if (!page) return;
-    setText(page, "Função1", examples::kInfiniteExamples[std::size_t(index)]);
+    page->takeExample(InfiniteLimitsExample{QString::fromUtf8(examples::kInfiniteExamples[std::size_t(index)])});
 }
 
 void Form5::Command1_Click() { transferFinite(0); }

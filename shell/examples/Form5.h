@@ -1,8 +1,8 @@
 #pragma once
 // The examples window: six example graphs for the page that opened it, each
-// with a "Tranferir" button that writes the example into that page's input
-// controls (found by their names, so this window never depends on the page
-// classes). A page that is not open is loaded hidden and receives the values.
+// with a "Tranferir" button that hands the example to that page through the
+// ExampleTarget interface (so this window never depends on the page classes).
+// A page that is not open is loaded hidden and receives the example.
 
 #include "graph/core/Platform.h"
 #include "kit/Navigator.h"

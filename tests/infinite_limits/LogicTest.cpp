@@ -1,7 +1,10 @@
 // The infinite-limits page's calculations without widgets: function families,
-// label texts, the probes' decisions and the non-vertical asymptotes.
+// the checks and walks of the commands, the probes' decisions and the
+// non-vertical asymptotes.
 
 #include "pages/infinite_limits/LimitLogic.h"
+
+#include "interpreter/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -42,87 +45,58 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyCase{"root_after_log", "sqr(ln(x))", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct NumberCase {
-    const char* name;
-    double value;
-    int decimals;
-    const char* text;
-};
-
-class LabelNumber : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(LabelNumber, RoundsAndWritesWithADecimalComma) {
-    EXPECT_EQ(labelNumber(GetParam().value, GetParam().decimals), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, LabelNumber,
-    ::testing::Values(
-        NumberCase{"integer_has_no_comma", 2.0, 2, "2"},
-        NumberCase{"trailing_zeros_dropped", 2.5000001, 3, "2,5"},
-        NumberCase{"negative", -0.456, 2, "-0,46"},
-        NumberCase{"one_decimal", 401.53, 1, "401,5"},
-        NumberCase{"tie_goes_to_even_down", 0.125, 2, "0,12"},
-        NumberCase{"tie_goes_to_even_up", 0.375, 2, "0,38"},
-        NumberCase{"minus_zero_is_zero", -0.0004, 3, "0"},
-        NumberCase{"domain_value", 1000.0, 3, "1000"},
-        NumberCase{"huge_uses_exponent", 1.5e20, 2, "1,5E+20"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Sampler, ReportsTheStatusOfItsOwnEvaluationOnly) {
+// The page's evaluations: what each reading tells (eqn::Evaluator).
+TEST(Evaluation, ReportsTheStatusOfItsOwnEvaluationOnly) {
     // A domain error left by another expression must not taint a polynomial.
-    Sampler root("sqr(x)");
-    root.at(-1);
-    EXPECT_TRUE(root.domainViolation());
-    EXPECT_EQ(root.y(), 1000);
+    eqn::Evaluator root("sqr(x)");
+    EXPECT_TRUE(root.at(-1).domainViolation);
+    EXPECT_EQ(root.reading().y, 1000);
 
-    Sampler polynomial("x^2");
-    ASSERT_TRUE(polynomial.at(1.05));
-    EXPECT_FALSE(polynomial.domainViolation());
-    EXPECT_EQ(polynomial.status(), 0);
-    EXPECT_NEAR(polynomial.y(), 1.1025, 1e-12);
+    eqn::Evaluator polynomial("x^2");
+    ASSERT_FALSE(polynomial.at(1.05).failed);
+    EXPECT_FALSE(polynomial.reading().domainViolation);
+    EXPECT_EQ(polynomial.reading().status, 0);
+    EXPECT_NEAR(polynomial.reading().y, 1.1025, 1e-12);
 }
 
-TEST(Sampler, AFailureKeepsThePreviousValue) {
-    Sampler sampler("1/(x-2)+y");  // y is not a variable: every evaluation fails
-    EXPECT_FALSE(sampler.at(3));
-    EXPECT_EQ(sampler.y(), 0);
+TEST(Evaluation, AFailureKeepsThePreviousValue) {
+    eqn::Evaluator sampler("1/(x-2)+y");  // y is not a variable: every evaluation fails
+    EXPECT_TRUE(sampler.at(3).failed);
+    EXPECT_EQ(sampler.reading().y, 0);
 
-    Sampler power("x^0.5");
-    ASSERT_TRUE(power.at(4));
-    EXPECT_FALSE(power.at(-4));  // negative base, fractional exponent: failure 5
-    EXPECT_EQ(power.y(), 2);
+    eqn::Evaluator power("x^0.5");
+    ASSERT_FALSE(power.at(4).failed);
+    EXPECT_TRUE(power.at(-4).failed);  // negative base, fractional exponent: failure 5
+    EXPECT_EQ(power.reading().y, 2);
 }
 
-TEST(Sampler, TellsAValueFromWhatIsNone) {
-    Sampler quotient("(x^2-1)/(x-1)");
-    ASSERT_TRUE(quotient.at(3));
-    EXPECT_TRUE(quotient.reading().isValue());
-    ASSERT_TRUE(quotient.at(1));  // the division is left undone: the dividend, 0
-    EXPECT_EQ(quotient.y(), 0);
-    EXPECT_TRUE(quotient.reading().divisionUndone);
-    EXPECT_FALSE(quotient.reading().isValue());
+TEST(Evaluation, TellsAValueFromWhatIsNone) {
+    eqn::Evaluator quotient("(x^2-1)/(x-1)");
+    EXPECT_TRUE(quotient.at(3).isValue());
+    const eqn::Reading& gap = quotient.at(1);  // the division is left undone: the dividend, 0
+    ASSERT_FALSE(gap.failed);
+    EXPECT_EQ(gap.y, 0);
+    EXPECT_TRUE(gap.divisionUndone);
+    EXPECT_FALSE(gap.isValue());
 
-    Sampler arccosh("arccosh(x)");
-    ASSERT_TRUE(arccosh.at(0.5));  // a domain stop that writes no code
-    EXPECT_EQ(arccosh.y(), 1000);
-    EXPECT_TRUE(arccosh.domainViolation());
-    EXPECT_FALSE(arccosh.reading().isValue());
+    eqn::Evaluator arccosh("arccosh(x)");
+    const eqn::Reading& domain = arccosh.at(0.5);  // a domain stop that writes no code
+    ASSERT_FALSE(domain.failed);
+    EXPECT_EQ(domain.y, 1000);
+    EXPECT_TRUE(domain.domainViolation);
+    EXPECT_FALSE(domain.isValue());
 
-    Sampler constant("1000");
-    ASSERT_TRUE(constant.at(0));
-    EXPECT_TRUE(constant.reading().isValue());
+    eqn::Evaluator constant("1000");
+    EXPECT_TRUE(constant.at(0).isValue());
 }
 
 TEST(Point, EvaluatesExpressionsAndReportsRejectedTexts) {
-    EXPECT_TRUE(evaluatePoint("3").ok);
-    EXPECT_NEAR(evaluatePoint("pi/2").value, 1.5707963, 1e-6);
-
-    const PointValue letter = evaluatePoint("k");
-    EXPECT_FALSE(letter.ok);
-    EXPECT_FALSE(letter.error.empty());
-
-    EXPECT_FALSE(evaluatePoint("(3").ok);
+    eqn::Evaluator three("3"), halfPi("pi/2"), letter("k"), open("(3");
+    EXPECT_FALSE(three.alone().failed);
+    EXPECT_NEAR(halfPi.alone().y, 1.5707963, 1e-6);
+    EXPECT_TRUE(letter.alone().failed);
+    EXPECT_FALSE(letter.reading().error.empty());
+    EXPECT_TRUE(open.alone().failed);
 }
 
 struct NearCase {
@@ -138,7 +112,7 @@ class NearPhase : public ::testing::TestWithParam<NearCase> {};
 // A step near the point decides from what the interpreter made of it.
 TEST_P(NearPhase, Decides) {
     const auto& c = GetParam();
-    Sampler s(c.text);
+    eqn::Evaluator s(c.text);
     s.at(c.x);
     EXPECT_EQ(nearPhaseVerdict(s.reading(), c.family), c.verdict);
 }
@@ -164,9 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AtInfinity, ProbeRefusesWhereTheFunctionHasNoValue) {
     auto refuses = [](const char* text, double x) {
-        Sampler s(text);
-        s.at(x);
-        return probeRefuses(s.reading());
+        eqn::Evaluator s(text);
+        return probeRefuses(s.at(x));
     };
     EXPECT_TRUE(refuses("log(x)", -11));      // code 17
     EXPECT_TRUE(refuses("1/(x-11)", 11));     // zero divisor, code 18
@@ -177,19 +150,18 @@ TEST(AtInfinity, ProbeRefusesWhereTheFunctionHasNoValue) {
 
 TEST(AtInfinity, DecidesFromTheFourFarValues) {
     auto f = [](const char* text, double sign, int family) {
-        Sampler s(text);
+        eqn::Evaluator s(text);
         double y[4];
         const double xs[4] = {5000000, 5000000.5, 5000015, 5000020};
         for (int i = 0; i < 4; ++i) {
-            s.at(sign * xs[i]);
-            y[i] = s.y();
+            y[i] = s.at(sign * xs[i]).y;
         }
         return limitAtInfinity(y[0], y[1], y[2], y[3], family);
     };
 
     LimitResult r = f("2x^2/(x^2-9)", 1, 0);
     EXPECT_EQ(r.outcome, Outcome::Number);
-    EXPECT_EQ(labelNumber(r.value, 2), "2");
+    EXPECT_EQ(eqn::decimalText(r.value, 2), "2");
     EXPECT_EQ(f("2x^2/(x^2-9)", -1, 0).outcome, Outcome::Number);
     EXPECT_EQ(f("x^2", 1, 0).outcome, Outcome::PlusInfinity);
     EXPECT_EQ(f("x^2", -1, 0).outcome, Outcome::PlusInfinity);
@@ -197,7 +169,7 @@ TEST(AtInfinity, DecidesFromTheFourFarValues) {
     EXPECT_EQ(f("sen(x)", 1, 3).outcome, Outcome::None);
     r = f("sen(x)/x", 1, 3);
     EXPECT_EQ(r.outcome, Outcome::Number);
-    EXPECT_EQ(labelNumber(r.value, 2), "0");
+    EXPECT_EQ(eqn::decimalText(r.value, 2), "0");
     EXPECT_EQ(f("ln(x)", 1, 1).outcome, Outcome::PlusInfinity);  // 500 ln 5e6, about 7712
     EXPECT_EQ(f("x^3", 1, 0).outcome, Outcome::PlusInfinity);     // with family reset to 0
     EXPECT_EQ(f("x^3", 1, 3).outcome, Outcome::None);             // what a stale family gave

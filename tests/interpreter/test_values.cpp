@@ -10,18 +10,45 @@
 namespace {
 
 TEST(Values, DomainStopsAndUndoneDivisionsAreNoValues) {
-    clsEquation eq;
-    eq.Equation("(x^2-1)/(x-1)");
-    EXPECT_EQ(eqn::valueAt(eq, 3), 4);
-    EXPECT_EQ(eqn::valueAt(eq, 1), std::nullopt);  // the interpreter would hand back 0
-    eq.Equation("ln(x)");
-    EXPECT_EQ(eqn::valueAt(eq, -1), std::nullopt);
-    eq.Equation("arccosh(x)");
-    EXPECT_EQ(eqn::valueAt(eq, 0.5), std::nullopt);  // no status code written
-    eq.Equation("(x-1)^(-1)");
-    EXPECT_EQ(eqn::valueAt(eq, 1), std::nullopt);  // failure 11
-    eq.Equation("1000+x");
-    EXPECT_EQ(eqn::valueAt(eq, 0), 1000);  // a computed 1000 is a value
+    EXPECT_EQ(eqn::Evaluator("(x^2-1)/(x-1)").at(3).value(), 4);
+    // The interpreter would hand back 0, the dividend.
+    EXPECT_EQ(eqn::Evaluator("(x^2-1)/(x-1)").at(1).value(), std::nullopt);
+    EXPECT_EQ(eqn::Evaluator("ln(x)").at(-1).value(), std::nullopt);
+    EXPECT_EQ(eqn::Evaluator("arccosh(x)").at(0.5).value(), std::nullopt);  // no status code written
+    EXPECT_EQ(eqn::Evaluator("(x-1)^(-1)").at(1).value(), std::nullopt);    // failure 11
+    EXPECT_EQ(eqn::Evaluator("1000+x").at(0).value(), 1000);                // a computed 1000 is a value
+}
+
+TEST(Values, ReadingTellsWhatTheEvaluationWas) {
+    eqn::Evaluator quotient("(x^2-1)/(x-1)");
+    const eqn::Reading& r = quotient.at(1);
+    EXPECT_FALSE(r.failed);
+    EXPECT_TRUE(r.divisionUndone);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.status, 18);
+
+    eqn::Evaluator root("sqr(x)");
+    EXPECT_TRUE(root.at(-1).domainViolation);
+    EXPECT_EQ(root.reading().y, 1000);
+    EXPECT_EQ(root.reading().status, 1);
+    // A polynomial after it: the status belongs to its own evaluation.
+    EXPECT_EQ(eqn::Evaluator("x^2").at(1.5).status, 0);
+
+    // A failure keeps the previous value and tells why.
+    eqn::Evaluator power("x^0.5");
+    EXPECT_EQ(power.at(4).y, 2);
+    EXPECT_TRUE(power.at(-4).failed);
+    EXPECT_EQ(power.reading().y, 2);
+    EXPECT_EQ(power.reading().error, "Argumento ou chamada de procedimento inválidos.");
+}
+
+TEST(Values, NumbersAreEvaluatedOnTheirOwn) {
+    EXPECT_NEAR(eqn::Evaluator("pi/2").alone().y, 1.5707963, 1e-6);
+    eqn::Evaluator namingX("x+2");
+    const eqn::Reading& x = namingX.alone();
+    EXPECT_TRUE(x.failed);
+    EXPECT_EQ(x.error, "Variável não definida: x");
+    EXPECT_EQ(eqn::failureDescription(6), "Capacidade excedida.");
 }
 
 struct NearCase {
@@ -39,9 +66,8 @@ class Nearest : public ::testing::TestWithParam<NearCase> {};
 
 TEST_P(Nearest, FirstValueOutward) {
     const NearCase& c = GetParam();
-    clsEquation eq;
-    eq.Equation(c.text);
-    const auto y = eqn::nearestValue([&](double x) { return eqn::valueAt(eq, x); }, c.a, c.side, c.lo, c.hi);
+    eqn::Evaluator f(c.text);
+    const auto y = eqn::nearestValue([&](double x) { return f.at(x).value(); }, c.a, c.side, c.lo, c.hi);
     ASSERT_EQ(y.has_value(), c.expected.has_value());
     if (y) {
         EXPECT_NEAR(*y, *c.expected, std::fabs(*c.expected) * 1e-12);
@@ -71,9 +97,8 @@ class Tended : public ::testing::TestWithParam<NearCase> {};
 // that it compares equal with one.
 TEST_P(Tended, LineThroughTheTwoNearestValues) {
     const NearCase& c = GetParam();
-    clsEquation eq;
-    eq.Equation(c.text);
-    const auto y = eqn::tendedValue([&](double x) { return eqn::valueAt(eq, x); }, c.a, c.side, c.lo, c.hi);
+    eqn::Evaluator f(c.text);
+    const auto y = eqn::tendedValue([&](double x) { return f.at(x).value(); }, c.a, c.side, c.lo, c.hi);
     ASSERT_EQ(y.has_value(), c.expected.has_value());
     if (y) {
         EXPECT_EQ(*y, *c.expected);

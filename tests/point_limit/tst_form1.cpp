@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(button("Parar")->toolTip(), QStringLiteral("Suspende a geração do gráfico"));
         QVERIFY(button("Parar")->isVisible() && button("Continuar")->isVisible());
         QCOMPARE(button("Parar")->geometry(), button("Continuar")->geometry());
-        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!page->graphDrawn());
         QCOMPARE(page->corGráfico(), QColor(0, 0, 255));
         // The activation drew the empty frame: axes, no graph, no balls.
         QCOMPARE(pixelAt(0, 5), kBlack);
@@ -141,7 +141,7 @@ private slots:
     void defaultDrawing() {
         draw();
         QVERIFY(platform->messages.empty());
-        QVERIFY(page->gráficoDesenhado());
+        QVERIFY(page->graphDrawn());
         QCOMPARE(page->casos()[0], 1);
         // Both branches in the graph colour, nothing between them.
         QCOMPARE(pixelAt(-5, -4), kBlue);
@@ -207,7 +207,7 @@ private slots:
         plot(f2, start2, 12);
         draw();
         QVERIFY(platform->messages.empty());
-        QVERIFY(page->gráficoDesenhado());
+        QVERIFY(page->graphDrawn());
         QCOMPARE(picture1()->Image(), expected);
         QCOMPARE(get<Surface>("Picture2")->screenImage(), expected);
     }
@@ -428,7 +428,7 @@ private slots:
                      icon ? Platform::Icon::Information : Platform::Icon::None);
         }
         if (!focus.isEmpty()) QCOMPARE(page->focusWidget()->objectName(), focus);
-        QCOMPARE(page->gráficoDesenhado(), drawn);
+        QCOMPARE(page->graphDrawn(), drawn);
 
         if (limit.isEmpty() && !drawn) {
             QCOMPARE(pixelAt(-5, -4), kWhite);  // only the empty frame
@@ -472,7 +472,7 @@ private slots:
         QFETCH(double, holeY);
         setFunction(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5]);
         draw();
-        QVERIFY(page->gráficoDesenhado());
+        QVERIFY(page->graphDrawn());
         for (int k = 0; k < 13; ++k)
             QCOMPARE(int(page->casos()[k]), entries.contains(k) ? k + 1 : 0);
         QCOMPARE(image1(13)->isVisible(), hole);
@@ -553,7 +553,7 @@ private slots:
 
     void evaluationErrorStopsTheDrawing() {
         draw();
-        QVERIFY(page->gráficoDesenhado());
+        QVERIFY(page->graphDrawn());
         // Branch 2 overflows from about x = 9 on.
         setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("-x+1+10^(100(x-6))"),
                     QStringLiteral("2"));
@@ -562,7 +562,7 @@ private slots:
         QCOMPARE(platform->messages[0].text, QStringLiteral("Erro:\n\nCapacidade excedida."));
         QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
         QCOMPARE(platform->messages[0].caption, QStringLiteral("Zentari"));
-        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!page->graphDrawn());
         // What was plotted before the failure stays.
         QCOMPARE(pixelAt(-5, -4), kBlue);
         QCOMPARE(pixelAt(4, -3), kBlue);
@@ -579,7 +579,7 @@ private slots:
                     QStringLiteral("2"));
         draw();
         QCOMPARE(platform->messages.size(), size_t(1));
-        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!page->graphDrawn());
         for (double x : {8.0, 9.2, 9.25, 9.29})
             QVERIFY2(pixelAt(x, -x + 1) == kBlue, qPrintable(QString::number(x)));
     }
@@ -679,7 +679,7 @@ private slots:
         QFETCH(bool, marker);
         setFunction(inputs[0], inputs[1], inputs[2], inputs[3]);
         draw();
-        QVERIFY(page->gráficoDesenhado());
+        QVERIFY(page->graphDrawn());
         text("PontoLimite")->setText(point);
         fastest();
         platform->realPump = false;
@@ -905,7 +905,7 @@ private slots:
         clickLimit("LimiteDireita");
         option("LimiteEsquerda")->setChecked(true);
         button("ApagarGráfico")->click();
-        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!page->graphDrawn());
         QCOMPARE(pixelAt(-5, -4), kWhite);
         QCOMPARE(pixelAt(0, 5), kBlack);
         for (int i = 0; i < 14; ++i) QVERIFY(!image1(i)->isVisible());
@@ -931,7 +931,7 @@ private slots:
         platform->colourAnswers.push_back(dark);
         option("LimiteDireita")->setChecked(true);
         button("CorFundo")->click();
-        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!page->graphDrawn());
         QVERIFY(!option("LimiteDireita")->isChecked());
         QCOMPARE(pixelAt(-5, -4), dark.rgb());
         QCOMPARE(pixelAt(0, 5), kBlack);  // the frame in the pen colour
@@ -941,7 +941,7 @@ private slots:
         // Cancelled: erased, background kept.
         button("CorFundo")->click();
         QCOMPARE(pixelAt(-5, -4), dark.rgb());
-        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!page->graphDrawn());
     }
 
     void infinityOnDarkBackground() {
@@ -967,7 +967,7 @@ private slots:
         QCOMPARE(button("EixosRad")->text(), QStringLiteral("Unidades"));
         QCOMPARE(button("EixosRad")->toolTip(), QStringLiteral("Graduar o eixo das abcissas em unidades."));
         QVERIFY(page->frame().EmRadianos);
-        QVERIFY(!page->gráficoDesenhado());
+        QVERIFY(!page->graphDrawn());
         QCOMPARE(pixelAt(-5, -4), kWhite);
         button("EixosRad")->click();
         QCOMPARE(button("EixosRad")->text(), QStringLiteral("Radianos"));
@@ -1007,7 +1007,7 @@ private slots:
         page->activate();
         QCOMPARE(pixelAt(-5, -4), kWhite);
         QVERIFY(!image1(8)->isVisible());
-        QVERIFY(page->gráficoDesenhado());
+        QVERIFY(page->graphDrawn());
     }
 };
 

@@ -1,12 +1,12 @@
 #pragma once
-// Pictures of the point-limit page, drawn in code: the ball overlays of its
-// graph window and the faces of its picture buttons.
+// The pictures of the graph pages and lessons, drawn in code: the balls and
+// markers over a graph window, and the faces of the picture buttons.
 
 #include <QIcon>
 #include <QImage>
 #include <QRgb>
 
-namespace point_limit {
+namespace kit {
 
 // A 16 x 16 ball picture, transparent outside an 8 x 8 disc whose pixels lie
 // in columns and rows 4 to 11. `devicePixelRatio` above 1 gives the same
@@ -16,7 +16,7 @@ QImage filledBall(QRgb colour, qreal devicePixelRatio = 1);
 QImage openBall(qreal devicePixelRatio = 1);
 
 // Button faces, painted at whatever size the button asks for.
-enum class Face { Desenhar, Apagar, Cor, Fundo, Radianos, Copiar, Exemplos, Parar, Continuar };
+enum class Face { Desenhar, Apagar, Cor, Fundo, Radianos, Unidades, Copiar, Exemplos, Parar, Continuar };
 QIcon faceIcon(Face face);
 
-}  // namespace point_limit
+}  // namespace kit

@@ -1,10 +1,10 @@
-#include "pages/point_limit/Pictures.h"
+#include "kit/Pictures.h"
 
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace point_limit {
+namespace kit {
 
 namespace {
 
@@ -143,6 +143,18 @@ private:
             p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("π"));
             break;
         }
+        case Face::Unidades: {
+            p.setPen(QPen(ink, 1.5));
+            p.drawLine(QPointF(3, 22), QPointF(29, 22));
+            for (int i = 0; i < 3; ++i) p.drawLine(QPointF(7 + 9 * i, 19), QPointF(7 + 9 * i, 25));
+            QFont f(QStringLiteral("DejaVu Serif"));
+            f.setPixelSize(14);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(QColor(128, 0, 0));
+            p.drawText(QRectF(0, 2, 32, 16), Qt::AlignCenter, QStringLiteral("1 2"));
+            break;
+        }
         case Face::Copiar: {
             p.setPen(QPen(ink, 1.5));
             p.setBrush(Qt::white);
@@ -196,4 +208,4 @@ QImage openBall(qreal devicePixelRatio) { return ballPicture(kWhite, true, devic
 
 QIcon faceIcon(Face face) { return QIcon(new FaceEngine(face)); }
 
-}  // namespace point_limit
+}  // namespace kit

@@ -1,0 +1,148 @@
+#include "kit/GraphWindow.h"
+
+#include "graph/Overlay.h"
+#include "graph/Surface.h"
+#include "graph/core/Layout.h"
+#include "graph/core/Palette.h"
+#include "graph/core/Platform.h"
+#include "kit/Pictures.h"
+#include "kit/Widgets.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+Surface* makeSurface(QWidget* area, const char* name) {
+    auto* s = new Surface(area);
+    s->setObjectName(QString::fromUtf8(name));
+    s->setGeometry(twipsRect(60, 1140, 9465, 9465));
+    s->setBackColor(QColor(QBColor(15)));
+    return s;
+}
+
+Overlay* makeArrowhead(Surface* surface, const QImage& picture, const char* name) {
+    auto* o = new Overlay(surface, picture);
+    if (name) o->setObjectName(QString::fromUtf8(name));
+    return o;
+}
+
+}  // namespace
+
+GraphWindow::GraphWindow(QWidget* area, FrameVariant variant)
+    : variant_(variant), graphColour_(QBColor(9)), backgroundColour_(QBColor(15)) {
+    const bool page = variant != FrameVariant::Lesson;
+    // The live surface lies under the persistent one.
+    if (page) picture2_ = makeSurface(area, "Picture2");
+    picture1_ = makeSurface(area, "Picture1");
+    image2_ = makeArrowhead(picture1_, ArrowheadUp(), "Image2");
+    image3_ = makeArrowhead(picture1_, ArrowheadRight(), "Image3");
+    if (page) {
+        liveImage2_ = makeArrowhead(picture2_, ArrowheadUp(), nullptr);
+        liveImage3_ = makeArrowhead(picture2_, ArrowheadRight(), nullptr);
+        passoX_ = kit::textBox(area, "PassoX", QStringLiteral("1"), {});
+        passoY_ = kit::textBox(area, "PassoY", QStringLiteral("1"), {});
+        auto setting = [area](const char* name, const char* tip) {
+            auto* box = new QCheckBox(area);
+            box->setObjectName(QString::fromUtf8(name));
+            box->setChecked(true);
+            box->setToolTip(QString::fromUtf8(tip));
+            box->hide();
+            return box;
+        };
+        marcaX_ = setting("MarcaX", "Valide esta opção para colocar marcas no eixo das abcissas.");
+        marcaY_ = setting("MarcaY", "Valide esta opção para colocar marcas no eixo das ordenadas.");
+        gradNumX_ = setting("GradNumX", "Valide esta opção para graduar numericamente o eixo das abcissas.");
+        gradNumY_ = setting("GradNumY", "Valide esta opção para graduar numericamente o eixo das ordenadas.");
+        passoX_->hide();
+        passoY_->hide();
+        picture2_->hide();
+    }
+    picture1_->setAutoRedraw(true);
+    picture1_->show();
+}
+
+Overlay* GraphWindow::addPicture(const QImage& picture, const QString& name) {
+    auto* o = new Overlay(picture1_, picture);
+    o->setObjectName(name);
+    o->hide();
+    pictures_.push_back(o);
+    return o;
+}
+
+void GraphWindow::setColours(const QColor& graph, const QColor& background) {
+    graphColour_ = graph;
+    backgroundColour_ = background;
+}
+
+GraduationSettings GraphWindow::graduation() const {
+    GraduationSettings settings;
+    if (!passoX_) return settings;  // a lesson: steps of 1, every tick and number
+    // A text that is not a number gives a step of 0, which draws no ticks.
+    settings.PassoX = passoX_->text().toDouble();
+    settings.PassoY = passoY_->text().toDouble();
+    settings.MarcaX = marcaX_->isChecked();
+    settings.MarcaY = marcaY_->isChecked();
+    settings.GradNumX = gradNumX_->isChecked();
+    settings.GradNumY = gradNumY_->isChecked();
+    return settings;
+}
+
+void GraphWindow::DesenharEixos() {
+    switch (variant_) {
+    case FrameVariant::PointLimit:
+        DesenharEixosForm1(frame_, graduation(), *picture1_, *picture2_, pictures_, *image2_, *image3_);
+        break;
+    case FrameVariant::InfiniteLimits:
+        DesenharEixosForm10(frame_, graduation(), *picture1_, *picture2_, pictures_, *image2_, *image3_);
+        break;
+    case FrameVariant::Lesson:
+        DesenharEixosLição(frame_, *picture1_, pictures_, *image2_, *image3_);
+        break;
+    }
+    if (picture2_) {
+        // The live surface shows the same arrowheads while a graph is plotted.
+        const double px = frame_.EscalaX, py = frame_.EscalaY;
+        liveImage3_->Move(float(frame_.XMax + frame_.MargemX - 3 * px), float(4 * py));
+        liveImage2_->Move(float(-4 * px), float(frame_.YMax + frame_.MargemY));
+        liveImage3_->show();
+        liveImage2_->show();
+    }
+    ++generation_;
+}
+
+void GraphWindow::apagar() {
+    picture1_->ClearPicture();
+    DesenharEixos();
+}
+
+void GraphWindow::chooseGraphColour(Platform& platform, QWidget* parent) {
+    if (const auto colour = platform.chooseColor(parent, graphColour_)) graphColour_ = *colour;
+}
+
+void GraphWindow::chooseBackground(Platform& platform, QWidget* parent) {
+    if (const auto colour = platform.chooseColor(parent, backgroundColour_)) backgroundColour_ = *colour;
+    // Only Picture1 takes the colour; the graph is erased even when cancelled.
+    picture1_->setBackColor(backgroundColour_);
+    DesenharEixos();
+}
+
+void GraphWindow::switchUnits(QToolButton* button) {
+    frame_.EmRadianos = !frame_.EmRadianos;
+    if (frame_.EmRadianos) {
+        button->setToolTip(QStringLiteral("Graduar o eixo das abcissas em unidades."));
+        button->setText(QStringLiteral("Unidades"));
+        button->setIcon(kit::faceIcon(kit::Face::Unidades));
+    } else {
+        button->setToolTip(QStringLiteral("Graduar o eixo das abcissas em radianos."));
+        button->setText(QStringLiteral("Radianos"));
+        button->setIcon(kit::faceIcon(kit::Face::Radianos));
+    }
+    DesenharEixos();
+}
+
+void GraphWindow::copy(Platform& platform) const {
+    platform.clipboardClear();
+    platform.clipboardSetImage(picture1_->Image());
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The graph window of a page or lesson: the persistent surface Picture1 (and,
+// on the graph pages, the live surface Picture2 at the same place, shown while
+// a graph is plotted), the arrowheads at the ends of the axes, the pictures
+// placed over the graph (balls, markers), the frame's values, the colours, the
+// hidden graduation settings, and the graph commands Apagar, Cor, Fundo,
+// Radianos/Unidades and Copiar. A page adds what its own commands do besides.
+
+#include "graph/Frame.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <vector>
+
+class Overlay;
+class Platform;
+class QCheckBox;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+class Surface;
+
+// The three ways the design draws the empty frame.
+enum class FrameVariant { PointLimit, InfiniteLimits, Lesson };
+
+class GraphWindow {
+public:
+    // Builds the window's surfaces at the design place (60, 1140; 9465 x 9465
+    // layout units) in `area`, white, Picture1 shown; a page also gets the
+    // live surface Picture2 (hidden) and the hidden graduation settings.
+    GraphWindow(QWidget* area, FrameVariant variant);
+    GraphWindow(const GraphWindow&) = delete;
+    GraphWindow& operator=(const GraphWindow&) = delete;
+
+    Surface& Picture1() const { return *picture1_; }
+    Surface* Picture2() const { return picture2_; }  // nullptr in a lesson
+    // A picture over the graph (hidden until shown), named as the design
+    // names it; every drawing of the frame hides it again.
+    Overlay* addPicture(const QImage& picture, const QString& name);
+
+    FrameVars& frame() { return frame_; }
+    const FrameVars& frame() const { return frame_; }
+    // Bumped at every drawing of the frame: an animation that finds it changed
+    // after a pause knows the window was erased under it.
+    unsigned generation() const { return generation_; }
+
+    // The graph colour (CommonDialog1) and the background colour (CommonDialog2).
+    QColor graphColour() const { return graphColour_; }
+    QColor backgroundColour() const { return backgroundColour_; }
+    void setColours(const QColor& graph, const QColor& background);
+
+    // Erases the window and draws the empty frame (hiding the pictures over it).
+    void DesenharEixos();
+
+    // The graph commands, as far as the two pages share them. Apagar: the
+    // empty picture and the frame. Cor: the colour dialog for the next graph.
+    // Fundo: the dialog, then the background (also when cancelled) and the
+    // frame. Radianos/Unidades: the other graduation, the button's caption,
+    // tooltip and face naming the one a press switches to, and the frame.
+    // Copiar: Picture1's persistent image on the clipboard.
+    void apagar();
+    void chooseGraphColour(Platform& platform, QWidget* parent);
+    void chooseBackground(Platform& platform, QWidget* parent);
+    void switchUnits(QToolButton* button);
+    void copy(Platform& platform) const;
+
+private:
+    GraduationSettings graduation() const;
+
+    FrameVariant variant_;
+    Surface* picture1_ = nullptr;
+    Surface* picture2_ = nullptr;
+    Overlay* image2_ = nullptr;  // arrowhead at the top of the y axis
+    Overlay* image3_ = nullptr;  // arrowhead at the right of the x axis
+    Overlay* liveImage2_ = nullptr;  // the same on the live surface
+    Overlay* liveImage3_ = nullptr;
+    std::vector<Overlay*> pictures_;
+    // The graduation settings, hidden controls of a page (PassoX, PassoY,
+    // MarcaX, MarcaY, GradNumX, GradNumY).
+    QLineEdit* passoX_ = nullptr;
+    QLineEdit* passoY_ = nullptr;
+    QCheckBox* marcaX_ = nullptr;
+    QCheckBox* marcaY_ = nullptr;
+    QCheckBox* gradNumX_ = nullptr;
+    QCheckBox* gradNumY_ = nullptr;
+
+    FrameVars frame_;
+    QColor graphColour_;
+    QColor backgroundColour_;
+    unsigned generation_ = 0;
+};

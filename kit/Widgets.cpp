@@ -1,0 +1,175 @@
+#include "kit/Widgets.h"
+
+#include "graph/core/Fonts.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace kit {
+
+QFont pageFont(bool bold) { return standInFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    p.setColor(QPalette::Text, colour);
+    widget->setPalette(p);
+}
+
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                 const QFont& font, GroupLook look) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(QString::fromUtf8(name));
+    g->setGeometry(geometry);
+    g->setFont(font);
+    setTextColour(g, QColor(0, 0, 255));
+    if (look == GroupLook::RedBorder)
+        g->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 2px solid #ff0000; margin-top: 7px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #0000ff; }"));
+    else
+        g->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: none; margin-top: 14px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: 2px; color: #0000ff; }"));
+    return g;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+              const QColor& colour) {
+    auto* l = new QLabel(text, parent);
+    if (name) l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(geometry);
+    l->setFont(font);
+    setTextColour(l, colour);
+    return l;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                   const QString& tip, bool centred) {
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(QString::fromUtf8(name));
+    t->setGeometry(geometry);
+    t->setFont(pageFont());
+    if (!tip.isEmpty()) t->setToolTip(tip);
+    if (centred) t->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                     const QString& tip) {
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(QString::fromUtf8(name));
+    o->setGeometry(geometry);
+    o->setFont(pageFont());
+    o->setToolTip(tip);
+    setTextColour(o, Qt::black);
+    return o;
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, const QString& caption, Face face,
+                           QRect geometry, QSize iconSize, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setText(caption);
+    b->setIcon(faceIcon(face));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setIconSize(iconSize);
+    b->setGeometry(geometry);
+    b->setFont(standInFont(QStringLiteral("MS Serif"), 6, false));
+    b->setToolTip(tip);
+    setTextColour(b, Qt::black);
+    return b;
+}
+
+QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                    const QColor& border, const QString& tip) {
+    auto* value = new QLabel(parent);
+    value->setObjectName(QString::fromUtf8(name));
+    value->setGeometry(geometry);
+    value->setAlignment(Qt::AlignCenter);
+    value->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; background: white; color: #ff0000; }")
+                             .arg(border.name()));
+    value->setFont(font);
+    if (!tip.isEmpty()) value->setToolTip(tip);
+    return value;
+}
+
+QScrollBar* speedBar(QWidget* parent, QRect geometry) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(QStringLiteral("HScroll1"));
+    bar->setRange(0, 10);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(5);
+    bar->setGeometry(geometry);
+    return bar;
+}
+
+QButtonGroup* exclusiveGroup(QObject* owner, std::initializer_list<QRadioButton*> options) {
+    auto* g = new QButtonGroup(owner);
+    for (QRadioButton* o : options) g->addButton(o);
+    return g;
+}
+
+void uncheck(QAbstractButton* option) {
+    // An exclusive group refuses to uncheck its checked button.
+    QButtonGroup* g = option->group();
+    const bool exclusive = g && g->exclusive();
+    if (exclusive) g->setExclusive(false);
+    option->setChecked(false);
+    if (exclusive) g->setExclusive(true);
+}
+
+void uncheckAll(QButtonGroup* group) {
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+    group->setExclusive(true);
+}
+
+namespace {
+
+class ClickWatcher final : public QObject {
+public:
+    ClickWatcher(QWidget* widget, std::function<void()> click, std::function<void()> doubleClick)
+        : QObject(widget), click_(std::move(click)), doubleClick_(std::move(doubleClick)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+            afterDoubleClick_ = true;
+            if (doubleClick_) {
+                doubleClick_();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            const bool ending = afterDoubleClick_;
+            afterDoubleClick_ = false;
+            auto* widget = static_cast<QWidget*>(watched);
+            if (!ending && click_ && widget->rect().contains(mouse->position().toPoint())) click_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> click_, doubleClick_;
+    bool afterDoubleClick_ = false;  // the release that ends a double-click is no click
+};
+
+}  // namespace
+
+void watchClicks(QWidget* widget, std::function<void()> click, std::function<void()> doubleClick) {
+    new ClickWatcher(widget, std::move(click), std::move(doubleClick));
+}
+
+}  // namespace kit

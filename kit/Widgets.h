@@ -1,0 +1,71 @@
+#pragma once
+// The controls of the pages, made one way: groups, labels, text boxes, option
+// buttons, picture buttons, result labels and the speed bar, each with its
+// design name as objectName() (tests and the examples window find controls by
+// it), and the clicks and double-clicks of controls that have no such signal.
+
+#include "kit/Pictures.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QRadioButton;
+class QScrollBar;
+class QToolButton;
+class QWidget;
+
+namespace kit {
+
+// The pages' own font: "MS Sans Serif" 8.25 points (its stand-in).
+QFont pageFont(bool bold = false);
+// The colour of a control's text (labels, captions, options, buttons).
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// A framed group: its caption in blue at the top left, and either a red
+// border two pixels wide or none (the page paints its own frames beneath).
+enum class GroupLook { RedBorder, CaptionOnly };
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                 const QFont& font, GroupLook look);
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry, const QFont& font,
+              const QColor& colour);
+QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                   const QString& tip = {}, bool centred = false);
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                     const QString& tip);
+// A square picture button: its face above its caption in "MS Serif" 6.
+QToolButton* pictureButton(QWidget* parent, const char* name, const QString& caption, Face face,
+                           QRect geometry, QSize iconSize, const QString& tip);
+// A value box the user cannot type into: white, a one-pixel border, red
+// centred text.
+QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                    const QColor& border, const QString& tip = {});
+// The speed bar of the animations: 0 to 10, one step at a time, 5 at start;
+// the pause it gives is 10 minus its value, faster to the right as its
+// arrows point.
+QScrollBar* speedBar(QWidget* parent, QRect geometry);
+
+// Option buttons that exclude each other; a group may also be left with
+// none selected (uncheck, uncheckAll).
+QButtonGroup* exclusiveGroup(QObject* owner, std::initializer_list<QRadioButton*> options);
+void uncheck(QAbstractButton* option);
+void uncheckAll(QButtonGroup* group);
+
+// Runs `click` when the widget is clicked with the left button (not for the
+// release that ends a double-click) and `doubleClick` on a double-click,
+// which is then swallowed (a double-clicked option is not selected again).
+// Either may be empty.
+void watchClicks(QWidget* widget, std::function<void()> click, std::function<void()> doubleClick);
+
+}  // namespace kit
