@@ -10,6 +10,7 @@
 // and CurrentY are where the last sample left them.
 
 #include "graph/Surface.h"
+#include "graph/VectorState.h"
 
 #include <algorithm>
 
@@ -152,6 +153,9 @@ void sampleBranch(BranchPoints& points, double from, double to, double step, dou
     try {
         while (x <= to) {
             const int n = branch_detail::abscissas(xs, kBatch, x, to, step);
+            // Whatever ran before (Qt's text and image code, a repaint) may have
+            // left the vector state that slows the evaluations; see VectorState.h.
+            clearUpperVectorState();
             for (done = 0; done < n; ++done) ys[done] = f(xs[done]);
             points.add(xs, ys, n, yMin, yMax);
             done = 0;

@@ -4,7 +4,8 @@
 // that follows (all of this program's floating point: it is built for plain
 // x86-64) then waits on a false dependency and runs two to three times slower,
 // until the state is cleared.  The surface clears it after each of its calls
-// into Qt's raster code (fills, text, paints); nothing else of the program
-// calls this (the benchmarks do, to time evaluations from a clean state).
+// into Qt's raster code (fills, text, paints), and the plotting of a branch
+// before each batch of evaluations; nothing else of the program calls this
+// (the benchmarks do, to time evaluations from a clean state).
 // Does nothing on processors without AVX.
 void clearUpperVectorState();
