@@ -2,6 +2,7 @@
 
 #include "graph/core/Layout.h"
 #include "interpreter/TypedText.h"
+#include "kit/Widgets.h"
 
 #include <QAction>
 #include <QMenu>
@@ -152,10 +153,11 @@ void PageWindow::message(const QString& text, bool withIcon) {
                          QStringLiteral("Zentari"));
 }
 
-bool PageWindow::refusesDecimalComma(std::initializer_list<QLineEdit*> boxes) {
+bool PageWindow::refusesDecimalComma(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option) {
     for (QLineEdit* box : boxes) {
         if (!eqn::misplacedComma(box->text().toStdString())) continue;
         message(QString::fromUtf8(eqn::kMisplacedCommaMessage));
+        if (option) kit::uncheck(option);
         box->setFocus();
         return true;
     }

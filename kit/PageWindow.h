@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 
+class QAbstractButton;
 class QAction;
 
 class PageWindow : public QMainWindow {
@@ -51,8 +52,9 @@ public:
     void message(const QString& text, bool withIcon = true);
     // Refuses the first of `boxes` whose text holds a comma the interpreter
     // would misread (a decimal comma): the message that says to write 2.5,
-    // then the focus in that box. True when a box was refused.
-    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes);
+    // the command's `option` (if any) unchecked, then the focus in that box.
+    // True when a box was refused.
+    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option = nullptr);
 
 protected:
     // Each time this window becomes the active window of the program (not

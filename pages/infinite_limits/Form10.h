@@ -85,6 +85,8 @@ private:
     void LateralInfinitoEsquerda_Click();
     void LateralInfinitoDireita_Click();
     void lateralLimit(bool fromRight);
+    std::optional<double> checkedPoint(bool fromRight, QRadioButton* option);
+    bool walkToPoint(bool fromRight, double a, kit::Approach& approach);
     void MaisInfinito_Click();
     void MenosInfinito_Click();
     void limitAtInfinity(bool plus);

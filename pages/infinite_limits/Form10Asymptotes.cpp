@@ -29,10 +29,7 @@ void Form10::Verticais_Click() {
         refuse(*refusal, Verticais);
         return;
     }
-    if (refusesDecimalComma({Função1})) {
-        kit::uncheck(Verticais);
-        return;
-    }
+    if (refusesDecimalComma({Função1}, Verticais)) return;
 
     BloquearEntradas();
     kit::Approach approach(graph_, *pace_, curveBall());
@@ -62,10 +59,7 @@ void Form10::horizontalAsymptote(bool right) {
         refuse(*refusal, option);
         return;
     }
-    if (refusesDecimalComma({Função1})) {
-        kit::uncheck(option);
-        return;
-    }
+    if (refusesDecimalComma({Função1}, option)) return;
 
     kit::Approach approach(graph_, *pace_, curveBall());
     approach.begin();
@@ -100,10 +94,7 @@ void Form10::Oblíquas_Click() {
         refuse({infinite::Message::DrawFirst}, Oblíquas);
         return;
     }
-    if (refusesDecimalComma({Função1})) {
-        kit::uncheck(Oblíquas);
-        return;
-    }
+    if (refusesDecimalComma({Função1}, Oblíquas)) return;
 
     Picture1->setDrawMode(DrawMode::CopyPen);
     Picture1->setDrawStyle(DrawStyle::Dot);

@@ -21,65 +21,75 @@ void Form10::LateralInfinitoDireita_Click() { lateralLimit(true); }
 
 void Form10::lateralLimit(bool fromRight) {
     QRadioButton* option = fromRight ? LateralInfinitoDireita : LateralInfinitoEsquerda;
-    QLabel* result = fromRight ? Label13 : Label12;
+    const std::optional<double> a = checkedPoint(fromRight, option);
+    if (!a) return;
 
-    if (const auto refusal = infinite::checkLateral(fromRight, hasFunction(),
-                                                    !ValorPonto->text().trimmed().isEmpty(), GráficoDesenhado)) {
+    kit::Approach approach(graph_, *pace_, curveAndAxisBalls());
+    approach.begin();
+    BloquearEntradas();
+    if (!walkToPoint(fromRight, *a, approach)) return;  // the page is gone: touch nothing
+    finish(approach);
+}
+
+// The checks of a one-sided limit in their order, the point evaluated on its
+// own among them. The point, or nothing when the command was refused.
+std::optional<double> Form10::checkedPoint(bool fromRight, QRadioButton* option) {
+    const bool hasPoint = !ValorPonto->text().trimmed().isEmpty();
+    if (const auto refusal = infinite::checkLateral(fromRight, hasFunction(), hasPoint, GráficoDesenhado)) {
         refuse(*refusal, option);
-        return;
+        return std::nullopt;
     }
-    if (refusesDecimalComma({Função1, ValorPonto})) {
-        kit::uncheck(option);
-        return;
-    }
+    if (refusesDecimalComma({Função1, ValorPonto}, option)) return std::nullopt;
     // A point the interpreter rejects must not send the walk towards 0.
     eqn::Evaluator pointText(ValorPonto->text().toStdString());
     const eqn::Reading& point = pointText.alone();
     if (point.failed) {
         message(QString::fromUtf8(infinite::kPointErrorPrefix) + QString::fromStdString(point.error));
         kit::uncheck(option);
-        return;
+        return std::nullopt;
     }
-    const double a = point.y;
     const FrameVars& f = graph_.frame();
-    if (const auto refusal = infinite::checkLateralPoint(fromRight, a, f.XMin, f.XMax)) {
+    if (const auto refusal = infinite::checkLateralPoint(fromRight, point.y, f.XMin, f.XMax)) {
         refuse(*refusal, option);
-        return;
+        return std::nullopt;
     }
+    return point.y;
+}
 
-    kit::Approach approach(graph_, *pace_, curveAndAxisBalls());
-    approach.begin();
-    BloquearEntradas();
-    eqn::Evaluator function(functionText().toStdString());
-
-    // Far from the point a domain violation shows "não"; near it, it ends the
-    // walk with "não", and a value past ±400 with an infinity. A step that
-    // gives no value otherwise (a failure, a division left undone, whose
-    // dividend the interpreter hands back) draws and writes nothing.
-    std::optional<Outcome> verdict;
-    infinite::Phase last{};
-    eqn::Reading lastShown;
+// The walk to the point, far then near, writing the values into the result
+// label. Far from the point a domain violation shows "não"; near it, it ends
+// the walk with "não", and a value past ±400 with an infinity. A step that
+// gives no value otherwise (a failure, a division left undone, whose dividend
+// the interpreter hands back) draws and writes nothing. False when the page
+// is gone.
+bool Form10::walkToPoint(bool fromRight, double a, kit::Approach& approach) {
+    QLabel* result = fromRight ? Label13 : Label12;
     auto write = [&](const eqn::Reading& r, const infinite::Phase& phase) {
         if (!phase.near && r.domainViolation) writeOutcome(result, {Outcome::None, 0}, phase.decimals);
         else writeNumber(result, r.y, phase.decimals);
     };
+    eqn::Evaluator function(functionText().toStdString());
+    std::optional<Outcome> verdict;
+    infinite::Phase lastPhase{};
+    eqn::Reading lastShown;
+    const FrameVars& f = graph_.frame();
     for (const infinite::Phase& phase : infinite::lateralPhases(fromRight, a, f.XMin, f.XMax)) {
         for (eqn::Steps x(phase.start, phase.end, phase.step); x.running() && !verdict; x.advance()) {
             const eqn::Reading& r = function.at(x.x());
             if (r.failed || r.divisionUndone) {
-                if (!approach.pauseOnly()) return;
+                if (!approach.pauseOnly()) return false;
                 continue;
             }
-            last = phase;
+            lastPhase = phase;
             lastShown = r;
-            if (!approach.step(x.x(), r.y)) return;
+            if (!approach.step(x.x(), r.y)) return false;
             if (approach.drawn()) write(r, phase);  // the value of the frame just seen
             if (phase.near) verdict = infinite::nearPhaseVerdict(r, TipoFunção);
         }
     }
     if (verdict) writeOutcome(result, {*verdict, 0}, 1);
-    else approach.showLast([&] { write(lastShown, last); });  // the label keeps the last value
-    finish(approach);
+    else approach.showLast([&] { write(lastShown, lastPhase); });  // the label keeps the last value
+    return true;
 }
 
 void Form10::MaisInfinito_Click() { limitAtInfinity(true); }
@@ -93,10 +103,7 @@ void Form10::limitAtInfinity(bool plus) {
         refuse(*refusal, option);
         return;
     }
-    if (refusesDecimalComma({Função1})) {
-        kit::uncheck(option);
-        return;
-    }
+    if (refusesDecimalComma({Função1}, option)) return;
 
     kit::Approach approach(graph_, *pace_, curveBall());
     approach.begin();
