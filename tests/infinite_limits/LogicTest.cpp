@@ -285,3 +285,58 @@ TEST(Oblique, DisagreeingRightInterceptsEndTheCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The commands' checks in their order, and the walks they animate.
+TEST(Plans, LateralChecksInOrder) {
+    using M = Message;
+    auto message = [](std::optional<Refusal> r) { return r ? std::optional<M>(r->message) : std::nullopt; };
+    EXPECT_EQ(message(checkLateral(true, false, false, false)), M::NoFunction);
+    EXPECT_EQ(message(checkLateral(true, true, false, false)), M::NoPointValue);  // before the graph
+    EXPECT_EQ(message(checkLateral(true, true, true, false)), M::DrawFirst);
+    EXPECT_EQ(message(checkLateral(true, true, true, true)), std::nullopt);
+    // The right-hand command asks for the point without an icon, the left-hand one with it.
+    EXPECT_FALSE(checkLateral(true, true, false, true)->icon);
+    EXPECT_TRUE(checkLateral(false, true, false, true)->icon);
+    EXPECT_STREQ(text(M::NoPointValue), "Tem de indicar o valor de x.");
+    // -12 is a point for the right-hand limit only; 12 for neither; a refused point is emptied.
+    EXPECT_FALSE(checkLateralPoint(true, -12, -12, 12));
+    EXPECT_TRUE(checkLateralPoint(false, -12, -12, 12));
+    EXPECT_TRUE(checkLateralPoint(true, 12, -12, 12)->emptiesPoint);
+    EXPECT_STREQ(text(checkLateralPoint(false, 12, -12, 12)->message),
+                 "Esse valor ultrapassa a graduação dos eixos.Escolha outro.");
+    // The horizontal searches say so without an icon.
+    EXPECT_EQ(message(checkHorizontal(false, true)), M::NoFunctionAtAll);
+    EXPECT_FALSE(checkHorizontal(false, true)->icon);
+    EXPECT_STREQ(text(M::NoFunctionAtAll), "Não existe função.");
+    EXPECT_EQ(message(checkFunctionAndGraph(true, false)), M::DrawFirst);
+}
+
+TEST(Plans, Walks) {
+    const auto right = lateralPhases(true, 3, -12, 12);
+    EXPECT_EQ(right[0].start, 12);
+    EXPECT_EQ(right[0].end, 3.1);
+    EXPECT_EQ(right[0].step, -0.01);
+    EXPECT_EQ(right[0].decimals, 3);
+    EXPECT_FALSE(right[0].near);
+    EXPECT_EQ(right[1].start, 3.1);
+    EXPECT_EQ(right[1].end, 3);
+    EXPECT_EQ(right[1].step, -0.0001);
+    EXPECT_EQ(right[1].decimals, 1);
+    EXPECT_TRUE(right[1].near);
+    const auto left = lateralPhases(false, 3, -12, 12);
+    EXPECT_EQ(left[0].start, -12);
+    EXPECT_EQ(left[1].end, 3);
+    EXPECT_EQ(left[1].step, 0.0001);
+
+    EXPECT_EQ(infinityRun(false, -12, 12).start, -0.1);
+    EXPECT_EQ(infinityRun(false, -12, 12).end, -12);
+    EXPECT_EQ(farAbscissas(false)[1], -5000000.5);
+    EXPECT_EQ(probeAbscissa(false), -11);
+    EXPECT_EQ(horizontalRun(true, -12, 12).step, 0.0005);
+    EXPECT_EQ(horizontalFarAbscissas(false)[1], -100000002);
+    EXPECT_EQ(verticalSweep(-12, 12).step, 0.0001);
+}
+
+}  // namespace

@@ -331,3 +331,49 @@ TEST(PointLimitLabels, NumberText) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a drawing plots: the branches the cases call for, in order, then the
+// holes under the extra point.
+TEST(PointLimitPlots, FromTheCases) {
+    struct Row {
+        const char* name;
+        CasesInput in;
+        std::vector<BranchPlot> plots;
+        std::vector<int> holes;
+    };
+    // Fields: f1, f2, equal texts, fimRamo1, inícioRamo2, extra point, xExtra.
+    const Row rows[] = {
+        {"default page", {true, true, false, 2, 2, true, 2}, {{1, -12, 2}, {2, 2, 12}}, {}},
+        {"hole on branch 1", {true, true, false, 2, 2, true, 1}, {{1, -12, 2}, {2, 2, 12}}, {1}},
+        {"hole on branch 2", {true, true, false, 2, 2, true, 5}, {{1, -12, 2}, {2, 2, 12}}, {2}},
+        {"gap", {true, true, false, 1, 3, false, 0}, {{1, -12, 1}, {2, 3, 12}}, {}},
+        {"only branch 1, hole", {true, false, false, 2, 12, true, 1}, {{1, -12, 2}}, {1}},
+        {"only branch 1, point right of it", {true, false, false, 2, 12, true, 4}, {{1, -12, 2}}, {}},
+        {"only branch 2, hole", {false, true, false, -12, 2, true, 3}, {{2, 2, 12}}, {2}},
+        {"one expression across the window", {true, true, true, -3, 5, false, 0}, {{1, -12, 12}}, {}},
+        {"one expression, hole", {true, true, true, -3, 5, true, -5}, {{1, -12, 12}}, {1}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const PlotPlan plan = planPlots(computeCasos(r.in), r.in.FimRamo1, r.in.InícioRamo2, -12, 12,
+                                        r.in.ComPontoExtra, r.in.XExtra);
+        ASSERT_EQ(plan.plots.size(), r.plots.size());
+        for (std::size_t i = 0; i < r.plots.size(); ++i) {
+            EXPECT_EQ(plan.plots[i].branch, r.plots[i].branch);
+            EXPECT_EQ(plan.plots[i].from, r.plots[i].from);
+            EXPECT_EQ(plan.plots[i].to, r.plots[i].to);
+        }
+        EXPECT_EQ(plan.holes, r.holes);
+    }
+}
+
+TEST(PointLimitPlots, SeparationLinesLeaveOutTheEdges) {
+    EXPECT_EQ(separationLines(2, 2), (std::vector<double>{2, 2}));
+    EXPECT_EQ(separationLines(-12, 3), (std::vector<double>{3}));  // no branch 1
+    EXPECT_EQ(separationLines(1, 12), (std::vector<double>{1}));   // no branch 2
+    EXPECT_TRUE(separationLines(-12, 12).empty());
+}
+
+}  // namespace
