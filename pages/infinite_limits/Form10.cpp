@@ -274,26 +274,19 @@ void Form10::ValorPonto_Change() {
     Label13->clear();
 }
 
-void Form10::Label12_Click() {
-    Label12->clear();
-    kit::uncheck(LateralInfinitoEsquerda);
+void Form10::clearResult(QLabel* label, QRadioButton* option) {
+    label->clear();
+    if (option) kit::uncheck(option);
 }
-void Form10::Label12_DblClick() { Label12->clear(); }
-void Form10::Label13_Click() {
-    Label13->clear();
-    kit::uncheck(LateralInfinitoDireita);
-}
-void Form10::Label13_DblClick() { Label13->clear(); }
-void Form10::Label7_Click() {
-    Label7->clear();
-    kit::uncheck(MenosInfinito);
-}
-void Form10::Label7_DblClick() { Label7->clear(); }
-void Form10::Label15_Click() {
-    Label15->clear();
-    kit::uncheck(MaisInfinito);
-}
-void Form10::Label15_DblClick() { Label15->clear(); }
+
+void Form10::Label12_Click() { clearResult(Label12, LateralInfinitoEsquerda); }
+void Form10::Label12_DblClick() { clearResult(Label12, nullptr); }
+void Form10::Label13_Click() { clearResult(Label13, LateralInfinitoDireita); }
+void Form10::Label13_DblClick() { clearResult(Label13, nullptr); }
+void Form10::Label7_Click() { clearResult(Label7, MenosInfinito); }
+void Form10::Label7_DblClick() { clearResult(Label7, nullptr); }
+void Form10::Label15_Click() { clearResult(Label15, MaisInfinito); }
+void Form10::Label15_DblClick() { clearResult(Label15, nullptr); }
 
 void Form10::ApagarGráfico_Click() {
     graph_.apagar();
@@ -319,6 +312,14 @@ void Form10::CopiarFunção_Click() { graph_.copy(platform()); }
 void Form10::Exemplos_Click() {
     OrigemExemplos = 2;
     navigator().show(WindowId::Form5);
+}
+
+bool Form10::mayRun(const std::optional<infinite::Refusal>& refusal, QRadioButton* option) {
+    if (refusal) {
+        refuse(*refusal, option);
+        return false;
+    }
+    return !refusesDecimalComma({Função1}, option);
 }
 
 bool Form10::refuse(const infinite::Refusal& refusal, QRadioButton* option) {

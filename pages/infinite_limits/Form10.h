@@ -109,6 +109,11 @@ private:
 
     // Shows a refusal and clears the option clicked; true so a handler can return.
     bool refuse(const infinite::Refusal& refusal, QRadioButton* option);
+    // A command's checks: the plan's refusal if any, then a decimal comma in
+    // the function. True when the command may run.
+    bool mayRun(const std::optional<infinite::Refusal>& refusal, QRadioButton* option);
+    // Empties a result label and clears the option that wrote it (if given).
+    void clearResult(QLabel* label, QRadioButton* option);
     QString functionText() const;
     bool hasFunction() const;
 

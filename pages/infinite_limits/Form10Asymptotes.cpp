@@ -25,11 +25,7 @@ void Form10::drawAsymptote(double x1, double y1, double x2, double y2) {
 }
 
 void Form10::Verticais_Click() {
-    if (const auto refusal = infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado)) {
-        refuse(*refusal, Verticais);
-        return;
-    }
-    if (refusesDecimalComma({Função1}, Verticais)) return;
+    if (!mayRun(infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado), Verticais)) return;
 
     BloquearEntradas();
     kit::Approach approach(graph_, *pace_, curveBall());
@@ -55,11 +51,7 @@ void Form10::HorizontalEsquerda_Click() { horizontalAsymptote(false); }
 
 void Form10::horizontalAsymptote(bool right) {
     QRadioButton* option = right ? HorizontalDireita : HorizontalEsquerda;
-    if (const auto refusal = infinite::checkHorizontal(hasFunction(), GráficoDesenhado)) {
-        refuse(*refusal, option);
-        return;
-    }
-    if (refusesDecimalComma({Função1}, option)) return;
+    if (!mayRun(infinite::checkHorizontal(hasFunction(), GráficoDesenhado), option)) return;
 
     kit::Approach approach(graph_, *pace_, curveBall());
     approach.begin();
@@ -85,16 +77,11 @@ void Form10::horizontalAsymptote(bool right) {
 }
 
 void Form10::Oblíquas_Click() {
-    if (!hasFunction()) {
-        refuse({infinite::Message::NoFunction}, Oblíquas);
-        Função1->setFocus();
+    const auto refusal = infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado);
+    if (!mayRun(refusal, Oblíquas)) {
+        if (refusal && refusal->message == infinite::Message::NoFunction) Função1->setFocus();
         return;
     }
-    if (!GráficoDesenhado) {
-        refuse({infinite::Message::DrawFirst}, Oblíquas);
-        return;
-    }
-    if (refusesDecimalComma({Função1}, Oblíquas)) return;
 
     Picture1->setDrawMode(DrawMode::CopyPen);
     Picture1->setDrawStyle(DrawStyle::Dot);

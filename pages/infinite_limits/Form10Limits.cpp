@@ -99,11 +99,7 @@ void Form10::limitAtInfinity(bool plus) {
     QRadioButton* option = plus ? MaisInfinito : MenosInfinito;
     QLabel* result = plus ? Label15 : Label7;
 
-    if (const auto refusal = infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado)) {
-        refuse(*refusal, option);
-        return;
-    }
-    if (refusesDecimalComma({Função1}, option)) return;
+    if (!mayRun(infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado), option)) return;
 
     kit::Approach approach(graph_, *pace_, curveBall());
     approach.begin();
