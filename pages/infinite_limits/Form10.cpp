@@ -66,7 +66,27 @@ Form10::~Form10() = default;
 void Form10::buildControls() {
     QWidget* area = client();
     area->setFont(kit::pageFont());
+    buildTitleAndGraph(area);
+    // The right-hand column, six framed groups from top to bottom.
+    buildFunctionAndOptions(area);
+    buildLimitFrames(area);
+    buildAsymptotesAndSpeed(area);
 
+    // The option buttons of each frame exclude each other; a group may also
+    // have none selected.
+    kit::exclusiveGroup(LimitesLaterais, {LateralInfinitoEsquerda, LateralInfinitoDireita});
+    kit::exclusiveGroup(Frame1, {MenosInfinito, MaisInfinito});
+    kit::exclusiveGroup(Frame3, {Verticais, Oblíquas, HorizontalEsquerda, HorizontalDireita});
+
+    pace_.emplace(*this, HScroll1);
+    lock_.emplace(std::vector<QWidget*>{Função1, DesenharGráfico, ApagarGráfico, CorGráfico, CorFundo, CopiarFunção,
+                                        EixosRad, Exemplos, ValorPonto},
+                  std::vector<QAbstractButton*>{LateralInfinitoEsquerda, LateralInfinitoDireita, MenosInfinito,
+                                                MaisInfinito, Verticais, HorizontalEsquerda, HorizontalDireita,
+                                                Oblíquas});
+}
+
+void Form10::buildTitleAndGraph(QWidget* area) {
     // Title above the graph window.
     Label1 = kit::label(area, "Label1", QStringLiteral("LIMITES INFINITOS"), twipsRect(60, 300, 9465, 690),
                         standInFont(QStringLiteral("Comic Sans MS"), 18, true), kRed);
@@ -86,8 +106,9 @@ void Form10::buildControls() {
     Função3 = textBox(Picture1, "Função3", QString(), 120, 480, 2000, 285);
     Função4 = textBox(Picture1, "Função4", QString(), 120, 840, 2000, 285);
     for (QLineEdit* scratch : {Função2, Função3, Função4}) scratch->hide();
+}
 
-    // The right-hand column, six framed groups from top to bottom.
+void Form10::buildFunctionAndOptions(QWidget* area) {
     Frame2 = group(area, "Frame2", QStringLiteral("Expressão analítica da  função"), 180, 1035);
     Label5 = label(Frame2, "Label5", QStringLiteral("y ="), 180, 510, 450, 285);
     Label5->setFont(standInFont(QStringLiteral("Arial"), 8.25, true));
@@ -112,7 +133,9 @@ void Form10::buildControls() {
         EixosRad = next("EixosRad", "Radianos", kit::Face::Radianos, "Graduar o eixo das abcissas em radianos.");
         Exemplos = next("Exemplos", "Exemplos", kit::Face::Exemplos, "Abrir a página com exemplos de funções.");
     }
+}
 
+void Form10::buildLimitFrames(QWidget* area) {
     // Result labels sit in one column in both limit frames.
     constexpr int kValueCaption = 2640;
 
@@ -152,7 +175,9 @@ void Form10::buildControls() {
     Label15 = resultLabel(Frame1, "Label15", 990,
                           QStringLiteral("Aqui aparece o valor do limite quando x tende para mais infinito ou ") +
                               quote + QStringLiteral("não existe") + quote + QStringLiteral(" se não existir."));
+}
 
+void Form10::buildAsymptotesAndSpeed(QWidget* area) {
     Frame3 = group(area, "Frame3", QStringLiteral("Assímptotas"), 7590, 1500);
     Verticais = option(Frame3, "Verticais", QStringLiteral("Verticais"), 240, 480, 2500,
                        QStringLiteral("Clique aqui para serem desenhadas as assimptotas verticais, se existirem."));
@@ -169,19 +194,6 @@ void Form10::buildControls() {
     Velocidade->setToolTip(QStringLiteral(
         "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade dos movimentos."));
     HScroll1 = kit::speedBar(Velocidade, twipsRect(240, 480, 5050, 300));
-
-    // The option buttons of each frame exclude each other; a group may also
-    // have none selected.
-    kit::exclusiveGroup(LimitesLaterais, {LateralInfinitoEsquerda, LateralInfinitoDireita});
-    kit::exclusiveGroup(Frame1, {MenosInfinito, MaisInfinito});
-    kit::exclusiveGroup(Frame3, {Verticais, Oblíquas, HorizontalEsquerda, HorizontalDireita});
-
-    pace_.emplace(*this, HScroll1);
-    lock_.emplace(std::vector<QWidget*>{Função1, DesenharGráfico, ApagarGráfico, CorGráfico, CorFundo, CopiarFunção,
-                                        EixosRad, Exemplos, ValorPonto},
-                  std::vector<QAbstractButton*>{LateralInfinitoEsquerda, LateralInfinitoDireita, MenosInfinito,
-                                                MaisInfinito, Verticais, HorizontalEsquerda, HorizontalDireita,
-                                                Oblíquas});
 }
 
 void Form10::connectControls() {

@@ -46,6 +46,10 @@ protected:
 private:
     // Controls (Form10.cpp).
     void buildControls();
+    void buildTitleAndGraph(QWidget* area);
+    void buildFunctionAndOptions(QWidget* area);
+    void buildLimitFrames(QWidget* area);
+    void buildAsymptotesAndSpeed(QWidget* area);
     void connectControls();
     void Form_Load();
 

@@ -80,7 +80,19 @@ Form1::~Form1() = default;
 
 void Form1::buildControls() {
     QWidget* area = client();
+    buildTitleAndGraph(area);
+    buildBranches(area);
+    buildLimitAndSpeed(area);
+    buildOptions(area);
+    decorate(area);
+    pace_.emplace(*this, HScroll1);
+    pauseButtons_.emplace(*pace_, Parar, Continuar);
+    lock_.emplace(std::vector<QWidget*>{Função1, FimEsq, Função2, InícioDir, PontoX, PontoY, PontoLimite, Desenhar,
+                                        ApagarGráfico, CorGráfico, CorFundo, EixosRad, CopiarFunção, Exemplos},
+                  std::vector<QAbstractButton*>{LimiteEsquerda, LimiteDireita});
+}
 
+void Form1::buildTitleAndGraph(QWidget* area) {
     Label7 = kit::label(area, "Label7", QStringLiteral("LIMITE DE UMA FUNÇÃO NUM PONTO"), {},
                         standInFont(QStringLiteral("Comic Sans MS"), 18, true), kRed);
     Label7->move(twipsPoint(1260, 360));
@@ -99,7 +111,10 @@ void Form1::buildControls() {
     const std::array<QImage, 14> pictures = {fuchsia, purple, lime, red,  fuchsia, purple, lime,
                                              red,     open,   open, blue, blue,    blue,   open};
     for (int i = 0; i < 14; ++i) Image1[i] = graph_.addPicture(pictures[i], QStringLiteral("Image1(%1)").arg(i));
+}
 
+// The two branches with their ends and balls, the separation line and the extra point.
+void Form1::buildBranches(QWidget* area) {
     // Branch 1.
     Frame2 = group(area, "Frame2", QStringLiteral("Expressão analítica à esquerda"), twipsRect(9620, 180, 5530, 1395));
     caption(Frame2, QStringLiteral("y ="), {8, 20, 26, 20}, standInFont(QStringLiteral("Arial"), 8.25, true));
@@ -161,7 +176,9 @@ void Form1::buildControls() {
     caption(Frame4, QStringLiteral("y ="), {200, 24, 26, 20});
     PontoY = kit::textBox(Frame4, "PontoY", QStringLiteral("6"), {228, 22, 80, 22},
                           QStringLiteral("Escreva aqui a ordenada do ponto que pretende."), true);
+}
 
+void Form1::buildLimitAndSpeed(QWidget* area) {
     // One-sided limits.
     Frame7 = group(area, "Frame7", QStringLiteral("Limite"), twipsRect(9620, 5520, 5530, 2115));
     caption(Frame7, QStringLiteral("No ponto  x ="), {8, 24, 92, 20});
@@ -190,7 +207,9 @@ void Form1::buildControls() {
     HScroll1 = kit::speedBar(Frame8, {12, 20, 344, 18});
     caption(Frame8, QStringLiteral("(Clique sobre o cursor para parar o movimento)"), {12, 44, 344, 20})
         ->setAlignment(Qt::AlignCenter);
+}
 
+void Form1::buildOptions(QWidget* area) {
     // Options.
     FrameOpções = group(area, "FrameOpções", QStringLiteral("Opções"), twipsRect(9620, 9480, 5530, 1095));
     const int side = twips(615);
@@ -210,8 +229,10 @@ void Form1::buildControls() {
     EixosRad = nextButton("EixosRad", "Radianos", kit::Face::Radianos, "Graduar o eixo das abcissas em radianos.");
     CopiarFunção = nextButton("CopiarFunção", "Copiar", kit::Face::Copiar, "Copiar esta imagem para outra aplicação.");
     Exemplos = nextButton("Exemplos", "Exemplos", kit::Face::Exemplos, "Abrir a página com exemplos de funções.");
+}
 
-    // Decoration under the groups.
+// The red rectangles around the groups and the blue lines between the first four.
+void Form1::decorate(QWidget* area) {
     auto outside = [](QWidget* w) { return w->geometry().adjusted(-3, -3, 2, 2); };
     QRect firstFour = outside(Frame2).united(outside(Frame4));
     auto between = [&](QWidget* above, QWidget* below) {
@@ -223,12 +244,6 @@ void Form1::buildControls() {
         {between(Frame2, Frame10), between(Frame10, Frame5), between(Frame5, Frame4)});
     decoration->setGeometry(twipsRect(0, 0, 15240, 10650));
     decoration->lower();
-
-    pace_.emplace(*this, HScroll1);
-    pauseButtons_.emplace(*pace_, Parar, Continuar);
-    lock_.emplace(std::vector<QWidget*>{Função1, FimEsq, Função2, InícioDir, PontoX, PontoY, PontoLimite, Desenhar,
-                                        ApagarGráfico, CorGráfico, CorFundo, EixosRad, CopiarFunção, Exemplos},
-                  std::vector<QAbstractButton*>{LimiteEsquerda, LimiteDireita});
 }
 
 void Form1::connectControls() {

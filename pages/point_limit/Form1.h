@@ -58,6 +58,11 @@ protected:
 private:
     // Controls (Form1.cpp).
     void buildControls();
+    void buildTitleAndGraph(QWidget* area);
+    void buildBranches(QWidget* area);
+    void buildLimitAndSpeed(QWidget* area);
+    void buildOptions(QWidget* area);
+    void decorate(QWidget* area);
     void connectControls();
     void Form_Load();
 
