@@ -14,6 +14,35 @@
 
 namespace {
 
+struct CommandText {
+    const char* caption;
+    const char* tip;
+    kit::Face face;
+};
+
+CommandText commandText(GraphCommand command) {
+    switch (command) {
+    case GraphCommand::Desenhar:
+        return {"Desenhar", "Desenhar o gráfico cuja expressão analítica foi escrita acima", kit::Face::Desenhar};
+    case GraphCommand::Apagar: return {"Apagar", "Apagar o gráfico desenhado.", kit::Face::Apagar};
+    case GraphCommand::Cor: return {"Cor", "Mudar a cor do gráfico.", kit::Face::Cor};
+    case GraphCommand::Fundo: return {"Fundo", "Alterar a cor do fundo do gráfico.", kit::Face::Fundo};
+    case GraphCommand::Radianos: return {"Radianos", "Graduar o eixo das abcissas em radianos.", kit::Face::Radianos};
+    case GraphCommand::Copiar: return {"Copiar", "Copiar esta imagem para outra aplicação.", kit::Face::Copiar};
+    case GraphCommand::Exemplos: return {"Exemplos", "Abrir a página com exemplos de funções.", kit::Face::Exemplos};
+    }
+    return {"", "", kit::Face::Desenhar};
+}
+
+// What the units/radians button shows in radian mode: the graduation a press switches to.
+constexpr CommandText kUnidades{"Unidades", "Graduar o eixo das abcissas em unidades.", kit::Face::Unidades};
+
+void showCommand(QToolButton* button, const CommandText& text) {
+    button->setText(QString::fromUtf8(text.caption));
+    button->setToolTip(QString::fromUtf8(text.tip));
+    button->setIcon(kit::faceIcon(text.face));
+}
+
 Surface* makeSurface(QWidget* area, const char* name) {
     auto* s = new Surface(area);
     s->setObjectName(QString::fromUtf8(name));
@@ -130,16 +159,15 @@ void GraphWindow::chooseBackground(Platform& platform, QWidget* parent) {
 
 void GraphWindow::switchUnits(QToolButton* button) {
     frame_.EmRadianos = !frame_.EmRadianos;
-    if (frame_.EmRadianos) {
-        button->setToolTip(QStringLiteral("Graduar o eixo das abcissas em unidades."));
-        button->setText(QStringLiteral("Unidades"));
-        button->setIcon(kit::faceIcon(kit::Face::Unidades));
-    } else {
-        button->setToolTip(QStringLiteral("Graduar o eixo das abcissas em radianos."));
-        button->setText(QStringLiteral("Radianos"));
-        button->setIcon(kit::faceIcon(kit::Face::Radianos));
-    }
+    showCommand(button, frame_.EmRadianos ? kUnidades : commandText(GraphCommand::Radianos));
     DesenharEixos();
+}
+
+QToolButton* graphCommandButton(QWidget* parent, const char* name, GraphCommand command, QRect geometry,
+                                QSize iconSize) {
+    const CommandText text = commandText(command);
+    return kit::pictureButton(parent, name, QString::fromUtf8(text.caption), text.face, geometry, iconSize,
+                              QString::fromUtf8(text.tip));
 }
 
 void GraphWindow::copy(Platform& platform) const {

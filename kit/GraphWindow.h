@@ -10,6 +10,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 
 #include <vector>
 
@@ -23,6 +25,12 @@ class Surface;
 
 // The three ways the design draws the empty frame.
 enum class FrameVariant { PointLimit, InfiniteLimits, Lesson };
+
+// The picture buttons of a graph page's commands, with their captions,
+// tooltips and faces; `name` is the button's design name on its page.
+enum class GraphCommand { Desenhar, Apagar, Cor, Fundo, Radianos, Copiar, Exemplos };
+QToolButton* graphCommandButton(QWidget* parent, const char* name, GraphCommand command, QRect geometry,
+                                QSize iconSize);
 
 class GraphWindow {
 public:

@@ -118,20 +118,18 @@ void Form10::buildFunctionAndOptions(QWidget* area) {
     FrameOpções = group(area, "FrameOpções", QStringLiteral("Opções sobre o gráfico"), 1665, 1155);
     {
         int left = 150;
-        auto next = [&](const char* name, const char* caption, kit::Face face, const char* tip) {
-            QToolButton* b = kit::pictureButton(FrameOpções, name, QString::fromUtf8(caption), face,
-                                                twipsRect(left, 375, 615, 615), kFaceSize, QString::fromUtf8(tip));
+        auto next = [&](const char* name, GraphCommand command) {
+            QToolButton* b = graphCommandButton(FrameOpções, name, command, twipsRect(left, 375, 615, 615), kFaceSize);
             left += 765;
             return b;
         };
-        DesenharGráfico = next("DesenharGráfico", "Desenhar", kit::Face::Desenhar,
-                               "Desenhar o gráfico cuja expressão analítica foi escrita acima");
-        ApagarGráfico = next("ApagarGráfico", "Apagar", kit::Face::Apagar, "Apagar o gráfico desenhado.");
-        CorGráfico = next("CorGráfico", "Cor", kit::Face::Cor, "Mudar a cor do gráfico.");
-        CorFundo = next("CorFundo", "Fundo", kit::Face::Fundo, "Alterar a cor do fundo do gráfico.");
-        CopiarFunção = next("CopiarFunção", "Copiar", kit::Face::Copiar, "Copiar esta imagem para outra aplicação.");
-        EixosRad = next("EixosRad", "Radianos", kit::Face::Radianos, "Graduar o eixo das abcissas em radianos.");
-        Exemplos = next("Exemplos", "Exemplos", kit::Face::Exemplos, "Abrir a página com exemplos de funções.");
+        DesenharGráfico = next("DesenharGráfico", GraphCommand::Desenhar);
+        ApagarGráfico = next("ApagarGráfico", GraphCommand::Apagar);
+        CorGráfico = next("CorGráfico", GraphCommand::Cor);
+        CorFundo = next("CorFundo", GraphCommand::Fundo);
+        CopiarFunção = next("CopiarFunção", GraphCommand::Copiar);
+        EixosRad = next("EixosRad", GraphCommand::Radianos);
+        Exemplos = next("Exemplos", GraphCommand::Exemplos);
     }
 }
 

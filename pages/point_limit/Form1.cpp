@@ -215,20 +215,19 @@ void Form1::buildOptions(QWidget* area) {
     const int side = twips(615);
     const int gap = 4;
     int left = (FrameOpções->width() - 7 * side - 6 * gap) / 2;
-    auto nextButton = [&](const char* name, const char* text, kit::Face face, const char* tip) {
-        QToolButton* b = button(FrameOpções, name, QString::fromUtf8(text), face, {left, 24, side, side},
-                                QString::fromUtf8(tip));
+    auto nextButton = [&](const char* name, GraphCommand command) {
+        QToolButton* b = graphCommandButton(FrameOpções, name, command, {left, 24, side, side},
+                                            {side * 11 / 20, side * 11 / 20});
         left += side + gap;
         return b;
     };
-    Desenhar = nextButton("Desenhar", "Desenhar", kit::Face::Desenhar,
-                          "Desenhar o gráfico cuja expressão analítica foi escrita acima");
-    ApagarGráfico = nextButton("ApagarGráfico", "Apagar", kit::Face::Apagar, "Apagar o gráfico desenhado.");
-    CorGráfico = nextButton("CorGráfico", "Cor", kit::Face::Cor, "Mudar a cor do gráfico.");
-    CorFundo = nextButton("CorFundo", "Fundo", kit::Face::Fundo, "Alterar a cor do fundo do gráfico.");
-    EixosRad = nextButton("EixosRad", "Radianos", kit::Face::Radianos, "Graduar o eixo das abcissas em radianos.");
-    CopiarFunção = nextButton("CopiarFunção", "Copiar", kit::Face::Copiar, "Copiar esta imagem para outra aplicação.");
-    Exemplos = nextButton("Exemplos", "Exemplos", kit::Face::Exemplos, "Abrir a página com exemplos de funções.");
+    Desenhar = nextButton("Desenhar", GraphCommand::Desenhar);
+    ApagarGráfico = nextButton("ApagarGráfico", GraphCommand::Apagar);
+    CorGráfico = nextButton("CorGráfico", GraphCommand::Cor);
+    CorFundo = nextButton("CorFundo", GraphCommand::Fundo);
+    EixosRad = nextButton("EixosRad", GraphCommand::Radianos);
+    CopiarFunção = nextButton("CopiarFunção", GraphCommand::Copiar);
+    Exemplos = nextButton("Exemplos", GraphCommand::Exemplos);
 }
 
 // The red rectangles around the groups and the blue lines between the first four.
