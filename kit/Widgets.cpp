@@ -145,14 +145,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease) return false;
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+        if (mouse->button() != Qt::LeftButton) return false;
+        if (type == QEvent::MouseButtonDblClick) {
             afterDoubleClick_ = true;
             if (doubleClick_) {
                 doubleClick_();
                 return true;
             }
-        } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        } else {
             const bool ending = afterDoubleClick_;
             afterDoubleClick_ = false;
             auto* widget = static_cast<QWidget*>(watched);
