@@ -2,7 +2,7 @@
 
 #include "shell/ArrowButton.h"
 #include "graph/core/Layout.h"
-#include "shell/ViewerPage.h"
+#include "kit/TextPicture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +44,7 @@ ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* pare
     for (int i = 1; i <= row_.pages; ++i) {
         const QString resource =
             QStringLiteral(":/viewers/%1/%2.html").arg(QString::fromUtf8(row_.folder)).arg(i, 2, 10, QChar('0'));
-        auto* page = new ViewerPage(resource, pageSize, i, this);
+        auto* page = new kit::TextPicture(resource, pageSize, QString::number(i), this);
         page->setObjectName(QStringLiteral("Image1(%1)").arg(i));
         Image1.push_back(page);
     }

@@ -14,7 +14,9 @@
 class ArrowButton;
 class QLabel;
 class QPushButton;
-class ViewerPage;
+namespace kit {
+class TextPicture;
+}
 
 struct ViewerRow {
     WindowId id;
@@ -46,7 +48,7 @@ private:
 
     const ViewerRow& row_;
     Navigator& nav_;
-    std::vector<ViewerPage*> Image1;   // Image1[1] .. Image1[N]; [0] unused
+    std::vector<kit::TextPicture*> Image1;   // Image1[1] .. Image1[N]; [0] unused
     ArrowButton* SetaE;
     ArrowButton* SetaD;
     QPushButton* Command1;

@@ -12,7 +12,7 @@
 #include "graph/core/Layout.h"
 #include "kit/PageWindow.h"
 #include "kit/ProgramState.h"
-#include "shell/ViewerPage.h"
+#include "kit/TextPicture.h"
 #include "shell/ViewerWindow.h"
 #include "tests/support/FakePlatform.h"
 
@@ -766,11 +766,11 @@ private slots:
     // The page pictures: HTML laid out at the picture's width, or the page
     // number while the page is not written.
     void viewerPagesRenderAtTheirWidth() {
-        ViewerPage written(":/viewers/sintaxe/01.html", QSize(469, 649), 1);
+        kit::TextPicture written(":/viewers/sintaxe/01.html", QSize(469, 649), "1");
         QCOMPARE(written.document().textWidth(), 469.0);
         QCOMPARE(written.document().documentMargin(), 8.0);
         QCOMPARE(written.document().defaultFont().family(), QString("DejaVu Sans"));
-        ViewerPage missing(":/viewers/none/99.html", QSize(589, 625), 99);
+        kit::TextPicture missing(":/viewers/none/99.html", QSize(589, 625), "99");
         QVERIFY(!missing.hasContent());
         QCOMPARE(missing.document().toPlainText().trimmed(), QString("99"));
         const QImage shot = missing.grab().toImage();

@@ -1,10 +1,11 @@
-// Lays every viewer page out as the viewers show it (DejaVu Sans 10 pt,
-// margin 8, text width = the page picture's width) and checks that it fits its
-// picture and that no example expression is broken across two lines.
+// Lays every page of text out as the program shows it (the one font, margin
+// and stylesheet of kit::textPage, at the picture's width) and checks that it
+// fits its picture and that no example expression or formula is broken
+// across two lines.
 
-#include "ViewerPages.h"
+#include "kit/TextPicture.h"
 
-#include <QFont>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -12,67 +13,88 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 struct Picture {
-    const char* folder;
-    int pages;
+    std::string resource;  // ":/…/NN.html"
     int width;
     int height;
 };
-constexpr Picture kPictures[] = {
-    {"sintaxe", 4, 469, 649}, {"funcoes", 23, 469, 649}, {"instrucoes", 23, 589, 625}, {"comentarios", 19, 589, 625}};
 
-std::string pageName(const Picture& p, int page) {
-    char name[48];
-    std::snprintf(name, sizeof name, "%s/%02d.html", p.folder, page);
-    return name;
+std::vector<Picture> viewerPages() {
+    struct Viewer {
+        const char* folder;
+        int pages;
+        int width;
+        int height;
+    };
+    constexpr Viewer kViewers[] = {
+        {"sintaxe", 4, 469, 649}, {"funcoes", 23, 469, 649}, {"instrucoes", 23, 589, 625}, {"comentarios", 19, 589, 625}};
+    std::vector<Picture> pages;
+    for (const Viewer& v : kViewers)
+        for (int page = 1; page <= v.pages; ++page)
+            pages.push_back({QStringLiteral(":/viewers/%1/%2.html").arg(v.folder).arg(page, 2, 10, QChar('0')).toStdString(),
+                             v.width, v.height});
+    return pages;
 }
 
-std::unique_ptr<QTextDocument> layOut(const Picture& p, int page) {
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(QFont("DejaVu Sans", 10));
-    doc->setDocumentMargin(8);
-    doc->setTextWidth(p.width);
-    doc->setHtml(QString::fromStdString(viewer::readPage(p.folder, page)));
+// The limit lesson: the cover fills the graph window's client area; the
+// others stand in the column right of the graph window, above the options.
+std::vector<Picture> limitLessonPictures() {
+    std::vector<Picture> pages{{":/lessons/limite/capa.html", 627, 627}};
+    for (int k = 0; k <= 34; ++k)
+        if (k != 7)
+            pages.push_back({QStringLiteral(":/lessons/limite/%1.html").arg(k, 2, 10, QChar('0')).toStdString(), 369, 620});
+    return pages;
+}
+
+std::unique_ptr<QTextDocument> layOut(const Picture& p) {
+    QFile file(QString::fromStdString(p.resource));
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    auto doc = kit::textPage(QString::fromUtf8(file.readAll()), p.width, QString::fromStdString(p.resource));
     doc->size();  // layout is lazy: this lays out every block
     return doc;
 }
 
-TEST(ViewerLayout, EveryPageFitsItsPicture) {
-    for (const Picture& p : kPictures)
-        for (int page = 1; page <= p.pages; ++page) {
-            const auto doc = layOut(p, page);
-            EXPECT_LE(doc->size().height(), p.height) << pageName(p, page) << " runs off the bottom";
-            EXPECT_LE(doc->idealWidth(), p.width + 0.5) << pageName(p, page) << " is wider than its picture";
-        }
+void expectFits(const std::vector<Picture>& pictures) {
+    for (const Picture& p : pictures) {
+        const auto doc = layOut(p);
+        ASSERT_TRUE(doc) << p.resource << " is missing";
+        EXPECT_LE(doc->size().height(), p.height) << p.resource << " runs off the bottom";
+        EXPECT_LE(doc->idealWidth(), p.width + 0.5) << p.resource << " is wider than its picture";
+    }
 }
 
-// Examples, function names and operation signs are the page's monospaced runs.
-TEST(ViewerLayout, NoExpressionIsBrokenAcrossLines) {
-    for (const Picture& p : kPictures)
-        for (int page = 1; page <= p.pages; ++page) {
-            const auto doc = layOut(p, page);
-            for (QTextBlock block = doc->begin(); block != doc->end(); block = block.next()) {
-                const QTextLayout* lines = block.layout();
-                for (auto it = block.begin(); !it.atEnd(); ++it) {
-                    const QTextFragment run = it.fragment();
-                    const QStringList families = run.charFormat().fontFamilies().toStringList();
-                    if (!run.isValid() || !families.join(',').contains("Mono"))
-                        continue;
-                    const int first = run.position() - block.position();
-                    const int last = first + run.length() - 1;
-                    ASSERT_TRUE(lines->lineForTextPosition(first).isValid());
-                    EXPECT_EQ(lines->lineForTextPosition(first).lineNumber(),
-                              lines->lineForTextPosition(last).lineNumber())
-                        << pageName(p, page) << ": \"" << run.text().toStdString() << "\" is split";
-                }
+// Examples, function names, operation signs and formulas are the pages'
+// monospaced runs and their "nowrap" spans; neither may be split.
+void expectNoSplitExpressions(const std::vector<Picture>& pictures) {
+    for (const Picture& p : pictures) {
+        const auto doc = layOut(p);
+        ASSERT_TRUE(doc) << p.resource << " is missing";
+        for (QTextBlock block = doc->begin(); block != doc->end(); block = block.next()) {
+            const QTextLayout* lines = block.layout();
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment run = it.fragment();
+                const QStringList families = run.charFormat().fontFamilies().toStringList();
+                if (!run.isValid() || !families.join(',').contains("Mono")) continue;
+                const int first = run.position() - block.position();
+                const int last = first + run.length() - 1;
+                ASSERT_TRUE(lines->lineForTextPosition(first).isValid());
+                EXPECT_EQ(lines->lineForTextPosition(first).lineNumber(), lines->lineForTextPosition(last).lineNumber())
+                    << p.resource << ": \"" << run.text().toStdString() << "\" is split";
             }
         }
+    }
 }
+
+TEST(ViewerLayout, EveryPageFitsItsPicture) { expectFits(viewerPages()); }
+TEST(ViewerLayout, NoExpressionIsBrokenAcrossLines) { expectNoSplitExpressions(viewerPages()); }
+TEST(LessonPictureLayout, EveryLimitLessonPictureFitsItsPlace) { expectFits(limitLessonPictures()); }
+TEST(LessonPictureLayout, NoFormulaIsBrokenAcrossLines) { expectNoSplitExpressions(limitLessonPictures()); }
 
 }  // namespace
 
