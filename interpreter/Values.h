@@ -31,7 +31,8 @@ struct Reading {
     std::optional<double> value() const { return isValue() ? std::optional<double>(y) : std::nullopt; }
 };
 
-// The one guarded evaluation of the program: an expression text evaluated at
+// The guarded evaluation every page and walk uses (the plotting loops read
+// the interpreter in batches for speed): an expression text evaluated at
 // any x, or on its own (a typed number), never raising. The status code is
 // cleared first, so what the reading reports belongs to this evaluation alone.
 class Evaluator {

@@ -76,10 +76,7 @@ bool Form10::walkToPoint(bool fromRight, double a, kit::Approach& approach) {
     for (const infinite::Phase& phase : infinite::lateralPhases(fromRight, a, f.XMin, f.XMax)) {
         for (eqn::Steps x(phase.start, phase.end, phase.step); x.running() && !verdict; x.advance()) {
             const eqn::Reading& r = function.at(x.x());
-            if (r.failed || r.divisionUndone) {
-                if (!approach.pauseOnly()) return false;
-                continue;
-            }
+            if (r.failed || r.divisionUndone) continue;  // skipped at once, without a pause
             lastPhase = phase;
             lastShown = r;
             if (!approach.step(x.x(), r.y)) return false;

@@ -66,9 +66,9 @@ std::optional<Refusal> checkLateralPoint(bool fromRight, double a, double xMin, 
 // A walk of x: from `start` by `step` while not past `end` (eqn::Steps), the
 // value written with `decimals`; the near phase decides at each step.
 struct Phase {
-    double start, end, step;
-    int decimals;
-    bool near;
+    double start = 0, end = 0, step = 0;
+    int decimals = 0;
+    bool near = false;
 };
 // Far from the point every 0.01 down to a tenth from it, then every 0.0001 to it.
 std::array<Phase, 2> lateralPhases(bool fromRight, double a, double xMin, double xMax);
@@ -119,7 +119,7 @@ bool horizontalAgrees(double y1, double y2);
 std::string expressionNumber(double value);
 
 struct Segment {
-    double x1, y1, x2, y2;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 // The non-vertical asymptotes of f over the window [xMin, xMax]. The texts

@@ -5,8 +5,8 @@
 // one-sided limit.
 //
 // Files: Form1.cpp (controls, Load and Activate, the graph commands, result
-// labels and double-clicks), Form1Plot.cpp (Desenhar), Form1Limit.cpp (the
-// walks to the point and their verdict). The decisions are plain C++ in
+// labels), Form1Plot.cpp (Desenhar), Form1Limit.cpp (the walks to the point,
+// their verdict and the result labels' double-clicks). The decisions are plain C++ in
 // PointLimitLogic.h; this class reads and writes the controls and carries
 // them out through the kit.
 
@@ -95,8 +95,10 @@ private:
     void LimiteDireita_Click();
     void runLimit(point_limit::Side side);
     bool checkLimitCommand(point_limit::Side side);
-    // Walks the plan's branches; false when the page is gone. `last` is the
-    // last value shown and where, when any step had a value.
+    // Walks the plan's branches; false when the page is gone. `last` holds
+    // the last value shown (when any step had one), the last walk's branch,
+    // and x one step beyond the last abscissa walked, where the verdict's
+    // guide lines stand.
     struct LastStep {
         bool any = false;
         double x = 0, y = 0;

@@ -103,8 +103,8 @@ inline bool hasGap(const Casos& casos) { return casos[3] != 0; }
 // What a drawing plots, in order: branch 1 or 2 from one abscissa to
 // another, then the holes the extra point leaves (on branch 1 or 2).
 struct BranchPlot {
-    int branch;
-    double from, to;
+    int branch = 1;
+    double from = 0, to = 0;
 };
 struct PlotPlan {
     std::vector<BranchPlot> plots;
@@ -130,9 +130,9 @@ SideParameters sideParameters(Side side);
 
 // A walk of branch 1 or 2 from `from` towards `to`.
 struct Walk {
-    int branch;
-    double from;
-    double to;
+    int branch = 1;
+    double from = 0;
+    double to = 0;
 };
 
 // Either a message that ends the command, or the walks to run in order.

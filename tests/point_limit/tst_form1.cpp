@@ -1001,6 +1001,31 @@ private slots:
         QVERIFY(examples && examples->isVisible());
     }
 
+    // At speed 0 most steps draw no frame; an activation during such a step
+    // still brings the walk's markers and screen-only drawing back, so the
+    // rest of the walk is not drawn into the persistent picture.
+    void activationMidWalkAtSpeedZero() {
+        draw();
+        fastest();
+        int n = 0;
+        bool checked = false;
+        platform->onPump = [&] {
+            ++n;
+            if (n == 50) page->activate();
+            if (n == 51) {
+                checked = true;
+                QVERIFY(!picture1()->AutoRedraw());
+                QCOMPARE(picture1()->DrawStyle(), 2);
+                for (int i : {4, 5, 6}) QVERIFY(image1(i)->isVisible());
+            }
+        };
+        clickLimit("LimiteDireita");
+        platform->onPump = nullptr;
+        QVERIFY(checked);
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        QVERIFY(picture1()->AutoRedraw());
+    }
+
     void activationErasesButKeepsTheFlag() {
         draw();
         QVERIFY(image1(8)->isVisible());
