@@ -144,6 +144,9 @@ private slots:
         QVERIFY(!text("Função2")->isVisible());
         QCOMPARE(picture1()->geometry(), QRect(4, 76, 631, 631));
         QCOMPARE(get<Surface>("Picture2")->geometry(), picture1()->geometry());
+        // The live surface keeps the toolkit's button face; Picture1 is white.
+        QCOMPARE(get<Surface>("Picture2")->BackColor(), page->palette().color(QPalette::Button));
+        QCOMPARE(picture1()->BackColor(), QColor(255, 255, 255));
     }
 
     void tooltips_data() {

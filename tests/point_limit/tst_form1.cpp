@@ -963,7 +963,9 @@ private slots:
 
     void radians() {
         draw();
+        const qint64 face = button("EixosRad")->icon().cacheKey();
         button("EixosRad")->click();
+        QCOMPARE(button("EixosRad")->icon().cacheKey(), face);  // only caption and tooltip change
         QCOMPARE(button("EixosRad")->text(), QStringLiteral("Unidades"));
         QCOMPARE(button("EixosRad")->toolTip(), QStringLiteral("Graduar o eixo das abcissas em unidades."));
         QVERIFY(page->frame().EmRadianos);

@@ -44,13 +44,16 @@ std::vector<Picture> viewerPages() {
 
 // The limit lesson: the cover fills the graph window's client area; the
 // others stand in the column right of the graph window, above the options.
-std::vector<Picture> limitLessonPictures() {
-    std::vector<Picture> pages{{":/lessons/limite/capa.html", 627, 627}};
-    for (int k = 0; k <= 34; ++k)
-        if (k != 7)
-            pages.push_back({QStringLiteral(":/lessons/limite/%1.html").arg(k, 2, 10, QChar('0')).toStdString(), 369, 620});
+std::vector<Picture> lessonPictures(const char* folder, int last, int unused = -1) {
+    std::vector<Picture> pages{{std::string(":/lessons/") + folder + "/capa.html", 627, 627}};
+    for (int k = 0; k <= last; ++k)
+        if (k != unused)
+            pages.push_back(
+                {QStringLiteral(":/lessons/%1/%2.html").arg(folder).arg(k, 2, 10, QChar('0')).toStdString(), 369, 620});
     return pages;
 }
+std::vector<Picture> limitLessonPictures() { return lessonPictures("limite", 34, 7); }
+std::vector<Picture> continuityLessonPictures() { return lessonPictures("continuidade", 7); }
 
 std::unique_ptr<QTextDocument> layOut(const Picture& p) {
     QFile file(QString::fromStdString(p.resource));
@@ -63,24 +66,36 @@ std::unique_ptr<QTextDocument> layOut(const Picture& p) {
 void expectFits(const std::vector<Picture>& pictures) {
     for (const Picture& p : pictures) {
         const auto doc = layOut(p);
-        ASSERT_TRUE(doc) << p.resource << " is missing";
+        if (!doc) {
+            ADD_FAILURE() << p.resource << " is missing";
+            continue;
+        }
         EXPECT_LE(doc->size().height(), p.height) << p.resource << " runs off the bottom";
         EXPECT_LE(doc->idealWidth(), p.width + 0.5) << p.resource << " is wider than its picture";
     }
 }
 
-// Examples, function names, operation signs and formulas are the pages'
-// monospaced runs and their "nowrap" spans; neither may be split.
+// Examples, function names and operation signs are the viewer pages'
+// monospaced runs; formulas are the runs in an explicitly named font (the
+// lessons' span.f; ordinary text takes the page's default font and names
+// none). Neither may be split.
+bool isExpression(const QTextCharFormat& format) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.join(',').contains("Mono") || families.contains("DejaVu Sans");
+}
+
 void expectNoSplitExpressions(const std::vector<Picture>& pictures) {
     for (const Picture& p : pictures) {
         const auto doc = layOut(p);
-        ASSERT_TRUE(doc) << p.resource << " is missing";
+        if (!doc) {
+            ADD_FAILURE() << p.resource << " is missing";
+            continue;
+        }
         for (QTextBlock block = doc->begin(); block != doc->end(); block = block.next()) {
             const QTextLayout* lines = block.layout();
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment run = it.fragment();
-                const QStringList families = run.charFormat().fontFamilies().toStringList();
-                if (!run.isValid() || !families.join(',').contains("Mono")) continue;
+                if (!run.isValid() || !isExpression(run.charFormat())) continue;
                 const int first = run.position() - block.position();
                 const int last = first + run.length() - 1;
                 ASSERT_TRUE(lines->lineForTextPosition(first).isValid());
@@ -95,6 +110,10 @@ TEST(ViewerLayout, EveryPageFitsItsPicture) { expectFits(viewerPages()); }
 TEST(ViewerLayout, NoExpressionIsBrokenAcrossLines) { expectNoSplitExpressions(viewerPages()); }
 TEST(LessonPictureLayout, EveryLimitLessonPictureFitsItsPlace) { expectFits(limitLessonPictures()); }
 TEST(LessonPictureLayout, NoFormulaIsBrokenAcrossLines) { expectNoSplitExpressions(limitLessonPictures()); }
+TEST(LessonPictureLayout, EveryContinuityLessonPictureFitsItsPlace) { expectFits(continuityLessonPictures()); }
+TEST(LessonPictureLayout, NoContinuityFormulaIsBrokenAcrossLines) {
+    expectNoSplitExpressions(continuityLessonPictures());
+}
 
 }  // namespace
 
