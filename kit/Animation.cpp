@@ -16,7 +16,6 @@ namespace kit {
 namespace {
 constexpr int kFrameMs = 15;     // a screen frame
 constexpr int kWaitStepMs = 50;  // a step of a held or paused animation's wait
-constexpr double kCentre = 0.6;  // a marker's offset to centre on its point, in margin units
 }  // namespace
 
 int Pace::pauseMilliseconds() const { return bar_->maximum() - bar_->value(); }
@@ -44,11 +43,12 @@ bool Pace::PausaPasso() {
     return true;
 }
 
-PauseButtons::PauseButtons(Pace& pace, QToolButton* parar, QToolButton* continuar)
-    : pace_(pace), parar_(parar), continuar_(continuar) {}
+PauseButtons::PauseButtons(Pace& pace, QToolButton* parar, QToolButton* continuar, Continuar enabling)
+    : pace_(pace), parar_(parar), continuar_(continuar), enabling_(enabling) {}
 
 void PauseButtons::Parar_Click() {
     continuar_->show();
+    if (enabling_ == Continuar::EnabledWhilePaused) continuar_->setEnabled(true);
     parar_->hide();
     podeContinuar_ = false;
     // The animation is held here: its own event processing is running this handler.
@@ -62,6 +62,7 @@ void PauseButtons::Continuar_Click() {
     continuar_->hide();
     parar_->show();
     podeContinuar_ = true;
+    if (enabling_ == Continuar::EnabledWhilePaused) continuar_->setEnabled(false);
 }
 
 void InputLock::BloquearEntradas() {
@@ -75,27 +76,33 @@ void InputLock::DesbloquearEntradas() {
     for (QAbstractButton* option : options_) option->setEnabled(true);
 }
 
-void Approach::begin() {
-    Surface& s = graph_.Picture1();
+void Approach::showMarkers() {
     for (Overlay* m : {markers_.onCurve, markers_.onXAxis, markers_.onYAxis}) {
         if (!m) continue;
-        m->Move(1e9f, 1e9f);  // out of sight until the first frame places it
+        m->Move(1e9f, 1e9f);  // out of sight until the next frame places it
         m->show();
-        m->ZOrder();
+        if (style_.raiseMarkers) m->ZOrder();
     }
-    s.setDrawStyle(DrawStyle::Dot);
-    s.setAutoRedraw(false);
-    s.setMousePointer(MousePointer::Hourglass);
+}
+
+void Approach::begin() {
+    showMarkers();
+    screenOnlyDots();
+    if (style_.hourglass) graph_.Picture1().setMousePointer(MousePointer::Hourglass);
     pace_.start();
     lastDrawn_ = true;
 }
 
+void Approach::screenOnlyDots() {
+    Surface& s = graph_.Picture1();
+    s.setDrawStyle(DrawStyle::Dot);
+    s.setAutoRedraw(false);
+}
+
 void Approach::place(double x, double y) {
-    const FrameVars& f = graph_.frame();
-    const double dx = kCentre * f.MargemX, dy = kCentre * f.MargemY;
-    markers_.onCurve->Move(float(x - dx), float(y + dy));
-    if (markers_.onXAxis) markers_.onXAxis->Move(float(x - dx), float(dy));
-    if (markers_.onYAxis) markers_.onYAxis->Move(float(-dx), float(y + dy));
+    graph_.ColocarIcone(*markers_.onCurve, x, y);
+    if (markers_.onXAxis) graph_.ColocarIcone(*markers_.onXAxis, x, 0);
+    if (markers_.onYAxis) graph_.ColocarIcone(*markers_.onYAxis, 0, y);
 }
 
 void Approach::guideLines(double x, double y, int drawMode) {
@@ -110,19 +117,22 @@ bool Approach::step(double x, double y, const std::function<void()>& onFrame) {
     lastX_ = x;
     lastY_ = y;
     lastDrawn_ = pace_.frameDue();
-    if (!lastDrawn_) return pace_.PausaPasso();
-    place(x, y);
-    guideLines(x, y, DrawMode::NotMergePen);
-    if (onFrame) onFrame();
+    if (lastDrawn_) {
+        place(x, y);
+        guideLines(x, y, DrawMode::NotMergePen);
+        if (onFrame) onFrame();
+    }
     const unsigned generation = graph_.generation();
     if (!pace_.PausaPasso()) return false;
     if (generation != graph_.generation()) {
         // The window was drawn afresh meanwhile (the page was activated): the
-        // lines went with it, and the walk's settings and markers come back.
-        begin();
-        return true;
+        // lines went with it; the walk's drawing settings come back, and on a
+        // page its markers too (they show again at the next frame drawn).
+        if (style_.reshowMarkers) showMarkers();
+        screenOnlyDots();
+    } else if (lastDrawn_) {
+        guideLines(x, y, DrawMode::Invert);
     }
-    guideLines(x, y, DrawMode::Invert);
     return true;
 }
 

@@ -55,7 +55,11 @@ private:
 
 class PauseButtons {
 public:
-    PauseButtons(Pace& pace, QToolButton* parar, QToolButton* continuar);
+    // How Continuar is enabled: left to the page, or (the lessons) enabled
+    // by Parar and disabled again once pressed.
+    enum class Continuar { AsThePageSets, EnabledWhilePaused };
+    PauseButtons(Pace& pace, QToolButton* parar, QToolButton* continuar,
+                 Continuar continuar_enabling = Continuar::AsThePageSets);
 
     bool PodeContinuar() const { return podeContinuar_; }
     // Continuar takes Parar's place and the animation waits inside this call,
@@ -68,6 +72,7 @@ private:
     Pace& pace_;
     QToolButton* parar_;
     QToolButton* continuar_;
+    Continuar enabling_;
     bool podeContinuar_ = false;
 };
 
@@ -94,14 +99,25 @@ struct Markers {
     Overlay* onYAxis = nullptr;
 };
 
+// How a walk treats the graph window's pictures and pointer. The pages bring
+// the markers in front, show the busy pointer and, when the window was drawn
+// afresh under a walk, show the markers again; a lesson keeps its pictures'
+// stacking order and lets the markers stay hidden until its end shows them.
+struct ApproachStyle {
+    bool raiseMarkers = true;
+    bool hourglass = true;
+    bool reshowMarkers = true;
+};
+
 class Approach {
 public:
-    Approach(GraphWindow& graph, Pace& pace, Markers markers) : graph_(graph), pace_(pace), markers_(markers) {}
+    Approach(GraphWindow& graph, Pace& pace, Markers markers, ApproachStyle style = {})
+        : graph_(graph), pace_(pace), markers_(markers), style_(style) {}
 
     // Shows the markers (out of sight until a frame places them), draws on
     // the screen only with a dotted pen, hourglass over the graph window.
     void begin();
-    // One step at (x, y) (y a value of the function): its frame when due
+    // One step at (x, y), y a finite value of the function: its frame when due
     // (the markers, the guide lines from the point to both axes, then
     // `onFrame`, which writes the value), the pause, the guide lines taken
     // away. False when the page is gone.
@@ -118,12 +134,15 @@ public:
     void end();
 
 private:
+    void showMarkers();
     void place(double x, double y);
     void guideLines(double x, double y, int drawMode);
+    void screenOnlyDots();
 
     GraphWindow& graph_;
     Pace& pace_;
     Markers markers_;
+    ApproachStyle style_;
     bool lastDrawn_ = true;
     double lastX_ = 0, lastY_ = 0;
 };

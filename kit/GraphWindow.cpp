@@ -35,19 +35,15 @@ CommandText commandText(GraphCommand command) {
 }
 
 // What the units/radians button shows in radian mode: the graduation a press switches to.
-constexpr CommandText kUnidades{"Unidades", "Graduar o eixo das abcissas em unidades.", kit::Face::Unidades};
+constexpr CommandText kUnidades{"Unidades", "Graduar o eixo das abcissas em unidades.", kit::Face::Radianos};
 
-void showCommand(QToolButton* button, const CommandText& text) {
-    button->setText(QString::fromUtf8(text.caption));
-    button->setToolTip(QString::fromUtf8(text.tip));
-    button->setIcon(kit::faceIcon(text.face));
-}
-
-Surface* makeSurface(QWidget* area, const char* name) {
+// A surface at the graph window's place; white unless it keeps the
+// toolkit's own background (the infinite-limits page's live surface).
+Surface* makeSurface(QWidget* area, const char* name, bool white = true) {
     auto* s = new Surface(area);
     s->setObjectName(QString::fromUtf8(name));
     s->setGeometry(twipsRect(60, 1140, 9465, 9465));
-    s->setBackColor(QColor(QBColor(15)));
+    if (white) s->setBackColor(QColor(QBColor(15)));
     return s;
 }
 
@@ -63,13 +59,16 @@ GraphWindow::GraphWindow(QWidget* area, FrameVariant variant)
     : variant_(variant), graphColour_(QBColor(9)), backgroundColour_(QBColor(15)) {
     const bool page = variant != FrameVariant::Lesson;
     // The live surface lies under the persistent one.
-    if (page) picture2_ = makeSurface(area, "Picture2");
+    if (page) picture2_ = makeSurface(area, "Picture2", variant != FrameVariant::InfiniteLimits);
     picture1_ = makeSurface(area, "Picture1");
     image2_ = makeArrowhead(picture1_, ArrowheadUp(), "Image2");
     image3_ = makeArrowhead(picture1_, ArrowheadRight(), "Image3");
     if (page) {
-        liveImage2_ = makeArrowhead(picture2_, ArrowheadUp(), nullptr);
-        liveImage3_ = makeArrowhead(picture2_, ArrowheadRight(), nullptr);
+        if (variant == FrameVariant::InfiniteLimits) {
+            // This page's live surface shows the arrowheads too while a graph grows.
+            liveImage2_ = makeArrowhead(picture2_, ArrowheadUp(), nullptr);
+            liveImage3_ = makeArrowhead(picture2_, ArrowheadRight(), nullptr);
+        }
         passoX_ = kit::textBox(area, "PassoX", QStringLiteral("1"), {});
         passoY_ = kit::textBox(area, "PassoY", QStringLiteral("1"), {});
         auto setting = [area](const char* name, const char* tip) {
@@ -98,6 +97,11 @@ Overlay* GraphWindow::addPicture(const QImage& picture, const QString& name) {
     o->hide();
     pictures_.push_back(o);
     return o;
+}
+
+void GraphWindow::ColocarIcone(Overlay& picture, double a, double b) const {
+    constexpr double kCentre = 0.6;  // half a 16-pixel picture, in margin units of the lessons' frame
+    picture.Move(float(a - kCentre * frame_.MargemX), float(b + kCentre * frame_.MargemY));
 }
 
 void GraphWindow::setColours(const QColor& graph, const QColor& background) {
@@ -130,8 +134,7 @@ void GraphWindow::DesenharEixos() {
         DesenharEixosLição(frame_, *picture1_, pictures_, *image2_, *image3_);
         break;
     }
-    if (picture2_) {
-        // The live surface shows the same arrowheads while a graph is plotted.
+    if (liveImage2_) {
         const double px = frame_.EscalaX, py = frame_.EscalaY;
         liveImage3_->Move(float(frame_.XMax + frame_.MargemX - 3 * px), float(4 * py));
         liveImage2_->Move(float(-4 * px), float(frame_.YMax + frame_.MargemY));
@@ -159,7 +162,10 @@ void GraphWindow::chooseBackground(Platform& platform, QWidget* parent) {
 
 void GraphWindow::switchUnits(QToolButton* button) {
     frame_.EmRadianos = !frame_.EmRadianos;
-    showCommand(button, frame_.EmRadianos ? kUnidades : commandText(GraphCommand::Radianos));
+    // Caption and tooltip name the graduation the next press switches to; the face stays.
+    const CommandText text = frame_.EmRadianos ? kUnidades : commandText(GraphCommand::Radianos);
+    button->setText(QString::fromUtf8(text.caption));
+    button->setToolTip(QString::fromUtf8(text.tip));
     DesenharEixos();
 }
 

@@ -35,8 +35,10 @@ QToolButton* graphCommandButton(QWidget* parent, const char* name, GraphCommand 
 class GraphWindow {
 public:
     // Builds the window's surfaces at the design place (60, 1140; 9465 x 9465
-    // layout units) in `area`, white, Picture1 shown; a page also gets the
-    // live surface Picture2 (hidden) and the hidden graduation settings.
+    // layout units) in `area`, Picture1 white and shown; a page also gets the
+    // live surface Picture2 (hidden; white on the point-limit page, the
+    // toolkit's button face on the infinite-limits page) and the hidden
+    // graduation settings.
     GraphWindow(QWidget* area, FrameVariant variant);
     GraphWindow(const GraphWindow&) = delete;
     GraphWindow& operator=(const GraphWindow&) = delete;
@@ -46,6 +48,14 @@ public:
     // A picture over the graph (hidden until shown), named as the design
     // names it; every drawing of the frame hides it again.
     Overlay* addPicture(const QImage& picture, const QString& name);
+
+    // Moves a picture over the graph so that it centres on (a, b): its
+    // top-left corner at (a - 0.6·MargemX, b + 0.6·MargemY). Its visibility
+    // is left as it is.
+    void ColocarIcone(Overlay& picture, double a, double b) const;
+    // The arrowheads at the top of the y axis and the right of the x axis.
+    Overlay& Image2() const { return *image2_; }
+    Overlay& Image3() const { return *image3_; }
 
     FrameVars& frame() { return frame_; }
     const FrameVars& frame() const { return frame_; }

@@ -143,18 +143,6 @@ private:
             p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("π"));
             break;
         }
-        case Face::Unidades: {
-            p.setPen(QPen(ink, 1.5));
-            p.drawLine(QPointF(3, 22), QPointF(29, 22));
-            for (int i = 0; i < 3; ++i) p.drawLine(QPointF(7 + 9 * i, 19), QPointF(7 + 9 * i, 25));
-            QFont f(QStringLiteral("DejaVu Serif"));
-            f.setPixelSize(14);
-            f.setBold(true);
-            p.setFont(f);
-            p.setPen(QColor(128, 0, 0));
-            p.drawText(QRectF(0, 2, 32, 16), Qt::AlignCenter, QStringLiteral("1 2"));
-            break;
-        }
         case Face::Copiar: {
             p.setPen(QPen(ink, 1.5));
             p.setBrush(Qt::white);
@@ -192,6 +180,21 @@ private:
             p.drawPolygon(play);
             break;
         }
+        case Face::Seguinte:
+        case Face::Anterior: {
+            // A broad arrow, pointing right for the next page, left for the previous one.
+            if (face_ == Face::Anterior) {
+                p.translate(32, 0);
+                p.scale(-1, 1);
+            }
+            QPolygonF arrow;
+            arrow << QPointF(4, 12) << QPointF(16, 12) << QPointF(16, 5) << QPointF(28, 16) << QPointF(16, 27)
+                  << QPointF(16, 20) << QPointF(4, 20);
+            p.setPen(QPen(QColor(0, 0, 128), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(QColor(255, 200, 0));
+            p.drawPolygon(arrow);
+            break;
+        }
         }
     }
 
@@ -205,6 +208,16 @@ QImage filledBall(QRgb colour, qreal devicePixelRatio) {
 }
 
 QImage openBall(qreal devicePixelRatio) { return ballPicture(kWhite, true, devicePixelRatio); }
+
+std::array<QImage, 14> ballPictures(qreal devicePixelRatio) {
+    const QImage fuchsia = filledBall(qRgb(255, 0, 255), devicePixelRatio);
+    const QImage purple = filledBall(qRgb(128, 0, 128), devicePixelRatio);
+    const QImage lime = filledBall(qRgb(0, 255, 0), devicePixelRatio);
+    const QImage red = filledBall(qRgb(255, 0, 0), devicePixelRatio);
+    const QImage blue = filledBall(qRgb(0, 0, 255), devicePixelRatio);
+    const QImage open = openBall(devicePixelRatio);
+    return {fuchsia, purple, lime, red, fuchsia, purple, lime, red, open, open, blue, blue, blue, open};
+}
 
 QIcon faceIcon(Face face) { return QIcon(new FaceEngine(face)); }
 

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRgb>
 
+#include <array>
+
 namespace kit {
 
 // A 16 x 16 ball picture, transparent outside an 8 x 8 disc whose pixels lie
@@ -15,8 +17,14 @@ QImage filledBall(QRgb colour, qreal devicePixelRatio = 1);
 // The open ball: a blue ring one pixel wide on the disc's edge, white inside.
 QImage openBall(qreal devicePixelRatio = 1);
 
+// The fourteen ball pictures Image1(0) .. Image1(13) of the point-limit page
+// and the lessons: 0 and 4 fuchsia (the point on the graph), 1 and 5 purple
+// (its abscissa), 2 and 6 lime (its value), 3 and 7 red (a limit), 8, 9 and
+// 13 open balls, 10, 11 and 12 closed blue balls.
+std::array<QImage, 14> ballPictures(qreal devicePixelRatio = 1);
+
 // Button faces, painted at whatever size the button asks for.
-enum class Face { Desenhar, Apagar, Cor, Fundo, Radianos, Unidades, Copiar, Exemplos, Parar, Continuar };
+enum class Face { Desenhar, Apagar, Cor, Fundo, Radianos, Copiar, Exemplos, Parar, Continuar, Seguinte, Anterior };
 QIcon faceIcon(Face face);
 
 }  // namespace kit

@@ -35,6 +35,10 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& caption, QRec
         g->setStyleSheet(QStringLiteral(
             "QGroupBox { border: 2px solid #ff0000; margin-top: 7px; }"
             "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: #0000ff; }"));
+    else if (look == GroupLook::Etched)
+        g->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 2px groove #d4d0c8; margin-top: 7px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; color: #0000ff; }"));
     else
         g->setStyleSheet(QStringLiteral(
             "QGroupBox { border: none; margin-top: 14px; }"
@@ -87,6 +91,16 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& cap
     b->setToolTip(tip);
     setTextColour(b, Qt::black);
     return b;
+}
+
+PauseButtonPair pauseButtons(QWidget* parent, QRect geometry, QSize iconSize) {
+    PauseButtonPair pair;
+    pair.Continuar = pictureButton(parent, "Continuar", QStringLiteral("Continuar"), Face::Continuar, geometry,
+                                   iconSize, QStringLiteral("Continua a geração do gráfico"));
+    pair.Parar = pictureButton(parent, "Parar", QStringLiteral("Parar"), Face::Parar, geometry, iconSize,
+                               QStringLiteral("Suspende a geração do gráfico"));
+    pair.Parar->raise();
+    return pair;
 }
 
 QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,

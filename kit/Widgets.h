@@ -32,9 +32,10 @@ QFont pageFont(bool bold = false);
 // The colour of a control's text (labels, captions, options, buttons).
 void setTextColour(QWidget* widget, const QColor& colour);
 
-// A framed group: its caption in blue at the top left, and either a red
-// border two pixels wide or none (the page paints its own frames beneath).
-enum class GroupLook { RedBorder, CaptionOnly };
+// A framed group: its caption in blue at the top left, and a red border two
+// pixels wide, an etched grey one (the lessons), or none (the page paints its
+// own frames beneath).
+enum class GroupLook { RedBorder, Etched, CaptionOnly };
 QGroupBox* group(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                  const QFont& font, GroupLook look);
 
@@ -47,6 +48,12 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
 // A square picture button: its face above its caption in "MS Serif" 6.
 QToolButton* pictureButton(QWidget* parent, const char* name, const QString& caption, Face face,
                            QRect geometry, QSize iconSize, const QString& tip);
+// Parar and Continuar of an animation, on one spot with Parar in front.
+struct PauseButtonPair {
+    QToolButton* Parar;
+    QToolButton* Continuar;
+};
+PauseButtonPair pauseButtons(QWidget* parent, QRect geometry, QSize iconSize);
 // A value box the user cannot type into: white, a one-pixel border, red
 // centred text.
 QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
@@ -64,8 +71,8 @@ void uncheckAll(QButtonGroup* group);
 
 // Runs `click` when the widget is clicked with the left button (not for the
 // release that ends a double-click) and `doubleClick` on a double-click,
-// which is then swallowed (a double-clicked option is not selected again).
-// Either may be empty.
+// which, when there is such a handler, is then swallowed (a double-clicked
+// option is not selected again). Either may be empty.
 void watchClicks(QWidget* widget, std::function<void()> click, std::function<void()> doubleClick);
 
 }  // namespace kit

@@ -1,8 +1,175 @@
 #include "lessons/limit/Form7.h"
 
+#include "graph/Overlay.h"
+#include "graph/Surface.h"
+#include "graph/core/Layout.h"
+#include "kit/TextPicture.h"
+#include "kit/Widgets.h"
+#include "lessons/limit/LimitLesson.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+const kit::LessonLayout kLayout{
+    .title = "CONCEITO DE LIMITE DE UMA FUNÇÃO NUM PONTO ",
+    .titleAt = {840, 360},
+    .opçõesAt = {9600, 9420},
+    .label2At = {3600, 360},
+    .label3At = {4740, 360},
+    .folder = "limite",
+    .lastPicture = 34,
+    .unusedPicture = 7,
+    .coverLeft = 0,
+};
+
+}  // namespace
+
 Form7::Form7(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form7, nav, platform, parent), graph_(client(), FrameVariant::Lesson) {
+    : kit::LessonPage(WindowId::Form7, nav, platform, kLayout, parent) {
     setObjectName(QStringLiteral("Form7"));
+    const QRect pauseButton = twipsRect(2520, 360, 615, 615);
+    const auto pause = kit::pauseButtons(Opções, pauseButton,
+                                         {pauseButton.height() * 11 / 20, pauseButton.height() * 11 / 20});
+    Parar = pause.Parar;
+    Continuar = pause.Continuar;
+    HScroll1 = kit::speedBar(Opções, twipsRect(3540, 720, 1815, 315));
+    pace_.emplace(*this, HScroll1);
+    pauseButtons_.emplace(*pace_, Parar, Continuar, kit::PauseButtons::Continuar::EnabledWhilePaused);
+
+    connect(Seguinte, &QAbstractButton::clicked, this, &Form7::Seguinte_Click);
+    connect(Anterior, &QAbstractButton::clicked, this, &Form7::Anterior_Click);
+    connect(Parar, &QAbstractButton::clicked, this, &Form7::Parar_Click);
+    connect(Continuar, &QAbstractButton::clicked, this, &Form7::Continuar_Click);
+    Form_Load();
 }
 
+void Form7::Form_Load() {
+    // The graph window was placed and its balls made hidden when built.
+    hideAllPictures();
+    showPicture(0);
+    // The cover lies over the graph window until the first step.
+    Image5->show();
+    Picture1->setAutoRedraw(true);
+    Picture1->show();
+    PáginaActiva = 0;
+    Seguinte->setEnabled(true);
+    Anterior->setEnabled(false);
+    Parar->setEnabled(false);
+    Continuar->setEnabled(false);
+    Label3->setText(QStringLiteral("0"));
+}
+
+// Each time the page becomes active the graph window shows bare axes again
+// (under the cover while it is shown); the step and its picture stay.
 void Form7::Form_Activate() { graph_.DesenharEixos(); }
+
+void Form7::Seguinte_Click() {
+    const limit_lesson::Step& row = limit_lesson::step(advance(limit_lesson::kLastStep));
+    setButtons(row.before);
+    showPicture(row.picture);
+    if (!carryOut(row)) return;  // the page is gone: touch nothing
+    if (row.pictureAfter >= 0) {
+        showPicture(row.picture, false);
+        showPicture(row.pictureAfter);
+    }
+    setButtons(row.after);
+}
+
+// Goes back by replaying the step whose drawing the later ones build on.
+void Form7::Anterior_Click() {
+    PáginaActiva = qint16(limit_lesson::replayedStep(PáginaActiva) - 1);
+    Seguinte_Click();
+}
+
+void Form7::Parar_Click() { pauseButtons_->Parar_Click(); }
+void Form7::Continuar_Click() { pauseButtons_->Continuar_Click(); }
+
+void Form7::setButtons(const limit_lesson::Buttons& b) {
+    if (b.Anterior) Anterior->setEnabled(*b.Anterior);
+    if (b.Seguinte) Seguinte->setEnabled(*b.Seguinte);
+    if (b.Parar) Parar->setEnabled(*b.Parar);
+    if (b.Continuar) Continuar->setEnabled(*b.Continuar);
+}
+
+bool Form7::carryOut(const limit_lesson::Step& row) {
+    using limit_lesson::BallAction;
+    const limit_lesson::Action& action = row.action;
+    if (const auto* procedure = std::get_if<limit_lesson::Procedure>(&action)) return run(*procedure);
+    if (const auto* ball = std::get_if<BallAction>(&action)) {
+        switch (ball->kind) {
+        case BallAction::Kind::Show: showBall(ball->icon, ball->x, ball->y); break;
+        case BallAction::Kind::Move: ColocarIcone(ball->icon, ball->x, ball->y); break;
+        case BallAction::Kind::Hide: Image1[std::size_t(ball->icon)]->hide(); break;
+        }
+    }
+    if (std::holds_alternative<limit_lesson::Final>(action)) Label3->setText(QStringLiteral("Final"));
+    return true;
+}
+
+bool Form7::run(limit_lesson::Procedure procedure) {
+    using P = limit_lesson::Procedure;
+    switch (procedure) {
+    case P::DesenharSalto: DesenharSalto(); return true;
+    case P::MarcarDoisValores: MarcarDoisValores(); return true;
+    case P::DesenharLimiteMenos2: DesenharLimiteMenos2(); return true;
+    case P::DesenharParábola: DesenharParábola(); return true;
+    case P::DesenharPontoIsolado: DesenharPontoIsolado(); return true;
+    case P::DesenharAssimptotaMenos3: DesenharAssimptotaMenos3(); return true;
+    case P::DesenharAssimptotas4: DesenharAssimptotas4(); return true;
+    case P::DesenharAssimptotas3: DesenharAssimptotas3(); return true;
+    case P::DesenharAssimptotasHorizontais: DesenharAssimptotasHorizontais(); return true;
+    case P::DesenharAssimptotaOblíqua: DesenharAssimptotaOblíqua(); return true;
+    case P::DesenharDuasOblíquas: DesenharDuasOblíquas(); return true;
+    case P::DesenharSeno: DesenharSeno(); return true;
+    case P::DesenharParábolaInfinita: DesenharParábolaInfinita(); return true;
+    case P::DesenharSenoInverso: DesenharSenoInverso(); return true;
+    case P::AproximarSaltoEsquerda: return AproximarSaltoEsquerda();
+    case P::AproximarSaltoDireita: return AproximarSaltoDireita();
+    case P::AproximarMenos2Esquerda: return AproximarMenos2Esquerda();
+    case P::AproximarMenos2Direita: return AproximarMenos2Direita();
+    case P::AproximarParábolaEsquerda: return AproximarParábolaEsquerda();
+    case P::AproximarParábolaDireita: return AproximarParábolaDireita();
+    case P::AproximarMenos3Esquerda: return AproximarMenos3Esquerda();
+    case P::AproximarMenos3Direita: return AproximarMenos3Direita();
+    case P::AproximarAssimptotas4: return AproximarAssimptotas4();
+    case P::AproximarAssimptotas3: return AproximarAssimptotas3();
+    case P::AproximarInfinitoHorizontais: return AproximarInfinitoHorizontais();
+    case P::AproximarInfinitoOblíqua: return AproximarInfinitoOblíqua();
+    case P::AproximarInfinitoDuasOblíquas: return AproximarInfinitoDuasOblíquas();
+    case P::AproximarInfinitoSeno: return AproximarInfinitoSeno();
+    case P::AproximarInfinitoParábola: return AproximarInfinitoParábola();
+    }
+    return true;
+}
+
+// The example graphs: each prepares the window and draws its row; the
+// second graph adds its marks to the first.
+void Form7::DesenharSalto() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharSalto)); }
+void Form7::MarcarDoisValores() {
+    DesenharSalto();
+    drawMarks(limit_lesson::graph(limit_lesson::Procedure::MarcarDoisValores));
+}
+void Form7::DesenharLimiteMenos2() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharLimiteMenos2)); }
+void Form7::DesenharParábola() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharParábola)); }
+void Form7::DesenharPontoIsolado() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharPontoIsolado)); }
+void Form7::DesenharAssimptotaMenos3() {
+    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotaMenos3));
+}
+void Form7::DesenharAssimptotas4() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotas4)); }
+void Form7::DesenharAssimptotas3() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotas3)); }
+void Form7::DesenharAssimptotasHorizontais() {
+    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotasHorizontais));
+}
+void Form7::DesenharAssimptotaOblíqua() {
+    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotaOblíqua));
+}
+void Form7::DesenharDuasOblíquas() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharDuasOblíquas)); }
+void Form7::DesenharSeno() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharSeno)); }
+void Form7::DesenharParábolaInfinita() {
+    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharParábolaInfinita));
+}
+void Form7::DesenharSenoInverso() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharSenoInverso)); }

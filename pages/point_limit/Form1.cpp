@@ -60,12 +60,6 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& title, QRect 
     return kit::group(parent, name, title, geometry, standInFont(family, 8.25, true), kit::GroupLook::CaptionOnly);
 }
 
-QToolButton* button(QWidget* parent, const char* name, const QString& text, kit::Face face, QRect geometry,
-                    const QString& tip) {
-    const int iconSide = geometry.height() * 11 / 20;
-    return kit::pictureButton(parent, name, text, face, geometry, {iconSide, iconSide}, tip);
-}
-
 }  // namespace
 
 Form1::Form1(Navigator& nav, Platform& platform, QWidget* parent)
@@ -101,15 +95,7 @@ void Form1::buildTitleAndGraph(QWidget* area) {
     // The graph window and the pictures over it.
     Picture1 = &graph_.Picture1();
     Picture2 = graph_.Picture2();
-    const qreal dpr = devicePixelRatioF();
-    const QImage fuchsia = kit::filledBall(qRgb(255, 0, 255), dpr);
-    const QImage purple = kit::filledBall(qRgb(128, 0, 128), dpr);
-    const QImage lime = kit::filledBall(qRgb(0, 255, 0), dpr);
-    const QImage red = kit::filledBall(qRgb(255, 0, 0), dpr);
-    const QImage blue = kit::filledBall(qRgb(0, 0, 255), dpr);
-    const QImage open = kit::openBall(dpr);
-    const std::array<QImage, 14> pictures = {fuchsia, purple, lime, red,  fuchsia, purple, lime,
-                                             red,     open,   open, blue, blue,    blue,   open};
+    const std::array<QImage, 14> pictures = kit::ballPictures(devicePixelRatioF());
     for (int i = 0; i < 14; ++i) Image1[i] = graph_.addPicture(pictures[i], QStringLiteral("Image1(%1)").arg(i));
 }
 
@@ -193,12 +179,11 @@ void Form1::buildLimitAndSpeed(QWidget* area) {
     caption(Frame7, QStringLiteral("Valor:"), {112, 98, 44, 20});
     Label18 = kit::resultLabel(Frame7, "Label18", {158, 58, 120, 24}, kit::pageFont(true), QColor(128, 128, 128));
     Label19 = kit::resultLabel(Frame7, "Label19", {158, 96, 120, 24}, kit::pageFont(true), QColor(128, 128, 128));
-    const QRect pauseButton(298, 44, twips(735), twips(735));
-    Continuar = button(Frame7, "Continuar", QStringLiteral("Continuar"), kit::Face::Continuar, pauseButton,
-                       QStringLiteral("Continua a geração do gráfico"));
-    Parar = button(Frame7, "Parar", QStringLiteral("Parar"), kit::Face::Parar, pauseButton,
-                   QStringLiteral("Suspende a geração do gráfico"));
-    Parar->raise();
+    const int pauseSide = twips(735);
+    const auto pause = kit::pauseButtons(Frame7, {298, 44, pauseSide, pauseSide},
+                                         {pauseSide * 11 / 20, pauseSide * 11 / 20});
+    Parar = pause.Parar;
+    Continuar = pause.Continuar;
 
     // Speed.
     Frame8 = group(area, "Frame8", QStringLiteral("Velocidade"), twipsRect(9620, 8040, 5530, 1095));

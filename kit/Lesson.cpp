@@ -1,0 +1,154 @@
+#include "kit/Lesson.h"
+
+#include "graph/BranchPoints.h"
+#include "graph/Overlay.h"
+#include "graph/Surface.h"
+#include "graph/core/Fonts.h"
+#include "graph/core/Layout.h"
+#include "graph/core/Palette.h"
+#include "kit/Pictures.h"
+#include "kit/TextPicture.h"
+#include "kit/Widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include <limits>
+
+namespace kit {
+
+namespace {
+
+constexpr QColor kBlue(0, 0, 255);
+constexpr QColor kRed(255, 0, 0);
+constexpr double kStep = 0.001;  // the spacing of a branch's samples
+constexpr double kClip = 12;     // a clipped branch sets points with -12 < y < 12
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+QString pictureResource(const char* folder, const QString& name) {
+    return QStringLiteral(":/lessons/%1/%2.html").arg(QString::fromUtf8(folder), name);
+}
+
+}  // namespace
+
+LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const LessonLayout& layout,
+                       QWidget* parent)
+    : PageWindow(id, nav, platform, parent), graph_(client(), FrameVariant::Lesson) {
+    QWidget* area = client();
+    Label1 = label(area, "Label1", QString::fromUtf8(layout.title), {}, standInFont(QStringLiteral("Comic Sans MS"), 14.25, true),
+                   kRed);
+    Label1->move(twipsPoint(layout.titleAt.x(), layout.titleAt.y()));
+    Label1->adjustSize();
+
+    Picture1 = &graph_.Picture1();
+    const std::array<QImage, 14> balls = ballPictures(devicePixelRatioF());
+    for (int k = 0; k < 14; ++k)
+        Image1[std::size_t(k)] = graph_.addPicture(balls[std::size_t(k)], QStringLiteral("Image1(%1)").arg(k));
+
+    // The cover fills the graph window's client area, and more to the left
+    // when it starts left of it.
+    const QRect client = Picture1->contentsRect();
+    const int coverLeft = twips(layout.coverLeft);
+    Image5 = new TextPicture(pictureResource(layout.folder, QStringLiteral("capa")),
+                             QSize(client.width() - coverLeft, client.height()), {}, Picture1);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->move(client.topLeft() + QPoint(coverLeft, 0));
+
+    // Stacking, back to front: a closed ball hides an open one, a red ball a
+    // lime one at the same place, the cover everything.
+    auto ball = [this](int k) { return static_cast<QWidget*>(Image1[std::size_t(k)]); };
+    for (QWidget* w : {ball(2), ball(1), ball(13), ball(0), ball(6), ball(4), ball(5), ball(3),
+                       static_cast<QWidget*>(&graph_.Image3()), static_cast<QWidget*>(&graph_.Image2()), ball(8),
+                       ball(9), ball(10), ball(11), ball(12), ball(7), static_cast<QWidget*>(Image5)})
+        w->raise();
+
+    // The steps' pictures, in the column right of the graph window.
+    for (int k = 0; k <= layout.lastPicture; ++k) {
+        if (k == layout.unusedPicture) {
+            Image4.push_back(nullptr);
+            continue;
+        }
+        auto* picture = new TextPicture(pictureResource(layout.folder, QStringLiteral("%1").arg(k, 2, 10, QChar('0'))),
+                                        kLessonPictureSize, {}, area);
+        picture->setObjectName(QStringLiteral("Image4(%1)").arg(k));
+        picture->move(twipsPoint(9600, 60));
+        picture->hide();
+        Image4.push_back(picture);
+    }
+
+    Opções = group(area, "Opções", QStringLiteral("Opções"),
+                   twipsRect(layout.opçõesAt.x(), layout.opçõesAt.y(), 5535, 1215), pageFont(true), GroupLook::Etched);
+    const QRect stepButton = twipsRect(300, 360, 615, 615);
+    const QSize face(stepButton.height() * 11 / 20, stepButton.height() * 11 / 20);
+    Seguinte = pictureButton(Opções, "Seguinte", QStringLiteral("Seguinte"), Face::Seguinte, stepButton, face,
+                             QStringLiteral("Ir para a página seguinte."));
+    Anterior = pictureButton(Opções, "Anterior", QStringLiteral("Anterior"), Face::Anterior,
+                             stepButton.translated(twips(1380 - 300), 0), face,
+                             QStringLiteral("Ir para a página anterior."));
+    Label2 = label(Opções, "Label2", QStringLiteral("Página activa:"), {}, pageFont(), kBlue);
+    Label2->move(twipsPoint(layout.label2At.x(), layout.label2At.y()));
+    Label2->adjustSize();
+    Label3 = resultLabel(Opções, "Label3", twipsRect(layout.label3At.x(), layout.label3At.y(), 615, 255), pageFont(),
+                         Qt::black);
+}
+
+int LessonPage::advance(int last) {
+    hideAllPictures();
+    Image5->hide();
+    ++PáginaActiva;
+    Label3->setText(QString::number(PáginaActiva));
+    if (PáginaActiva > last) PáginaActiva = qint16(last);
+    return PáginaActiva;
+}
+
+void LessonPage::showPicture(int k, bool shown) {
+    if (k < 0 || k >= int(Image4.size()) || !Image4[std::size_t(k)]) return;
+    Image4[std::size_t(k)]->setVisible(shown);
+}
+
+void LessonPage::hideAllPictures() {
+    for (TextPicture* picture : Image4)
+        if (picture) picture->hide();
+}
+
+void LessonPage::ColocarIcone(int k, double a, double b) { graph_.ColocarIcone(*Image1[std::size_t(k)], a, b); }
+
+void LessonPage::showBall(int k, double a, double b) {
+    ColocarIcone(k, a, b);
+    Image1[std::size_t(k)]->show();
+}
+
+void LessonPage::drawGraph(lesson::Graph graph) {
+    graph_.DesenharEixos();
+    Picture1->setForeColor(QBColor(lesson::kGraphColour));
+    Picture1->setDrawStyle(DrawStyle::Solid);
+    drawMarks(graph);
+}
+
+void LessonPage::drawMarks(lesson::Graph marks) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const lesson::Mark& mark : marks)
+        std::visit(Overloaded{
+                       [this](const lesson::Branch& b) {
+                           // Not a number and the infinities fail both bounds: no point.
+                           const double lo = b.clipped ? -kClip : -kInfinity, hi = b.clipped ? kClip : kInfinity;
+                           BranchPoints points(*Picture1, nullptr, Picture1->ForeColor().rgb());
+                           sampleBranch(points, b.from, b.to, kStep, lo, hi, b.f, [] {});
+                       },
+                       [this](const lesson::Colour& c) { Picture1->setForeColor(QBColor(c.index)); },
+                       [this](const lesson::Dotted& d) {
+                           Picture1->setDrawStyle(DrawStyle::Dot);
+                           Picture1->Line(float(d.x1), float(d.y1), float(d.x2), float(d.y2));
+                           Picture1->setDrawStyle(DrawStyle::Solid);
+                       },
+                       [this](const lesson::Ball& b) { showBall(b.icon, b.x, b.y); },
+                   },
+                   mark);
+}
+
+}  // namespace kit
