@@ -1,0 +1,81 @@
+// Speed of the limit lesson on the offscreen platform, fake platform (no
+// sleeping, a real event pump at every frame):
+//  - step 3, the approach from -12 to 2 (14,001 frames), with every frame
+//    drawn (three ball moves, four guide-line drawings, one pump) and at
+//    speed 0 (a frame drawn only when the screen can show it);
+//  - step 39, the graph of sen(1/x): 24,001 samples.
+
+#include "graph/core/Fonts.h"
+#include "kit/AppNavigator.h"
+#include "lessons/limit/Form7.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/PageHarness.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Page = ShownPage<FakePlatform, WindowId::Form7, Form7>;
+
+void goTo(Page& page, int k) {
+    page.get<QScrollBar>("HScroll1")->setValue(10);
+    while (page.form->step() < k) page.get<QToolButton>("Seguinte")->click();
+}
+
+// Step 3 again and again: Anterior replays step 2 (the jump graph and two
+// marked values, a fraction of a millisecond), Seguinte runs step 3.
+void runStep3(benchmark::State& state, int speed) {
+    Page page;
+    goTo(page, 3);
+    page.get<QScrollBar>("HScroll1")->setValue(speed);
+    QToolButton* seguinte = page.get<QToolButton>("Seguinte");
+    QToolButton* anterior = page.get<QToolButton>("Anterior");
+    long frames = 0;
+    for (auto _ : state) {
+        anterior->click();
+        const long before = page.platform.pumps;
+        seguinte->click();
+        frames += page.platform.pumps - before;
+    }
+    state.counters["per_frame"] =
+        benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_Step3EveryFrameDrawn(benchmark::State& state) { runStep3(state, 9); }  // 1 ms, not slept
+BENCHMARK(BM_Step3EveryFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void BM_Step3AtSpeed0(benchmark::State& state) { runStep3(state, 10); }
+BENCHMARK(BM_Step3AtSpeed0)->Unit(benchmark::kMillisecond);
+
+// Step 39 again and again: from step 40, Anterior replays it (bare axes,
+// then sen(1/x) over [-12, 12]); Seguinte back to 40 only writes "Final".
+void BM_GraphSenoInverso(benchmark::State& state) {
+    Page page;
+    goTo(page, 40);
+    QToolButton* seguinte = page.get<QToolButton>("Seguinte");
+    QToolButton* anterior = page.get<QToolButton>("Anterior");
+    for (auto _ : state) {
+        anterior->click();
+        state.PauseTiming();
+        seguinte->click();
+        state.ResumeTiming();
+    }
+    state.counters["samples"] = 24001;
+}
+BENCHMARK(BM_GraphSenoInverso)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,443 @@
+// The limit lesson page driven as a pupil would, on the offscreen platform,
+// through the real navigator with a fake platform (no sleeping, a hook at
+// every event pump): the forty steps and the way back, the animations'
+// pause, speed and end, and leaving or re-activating the page mid-animation.
+
+// moc cannot read accented identifiers: it is kept out of the page's headers.
+#ifndef Q_MOC_RUN
+#include "graph/Overlay.h"
+#include "graph/Surface.h"
+#include "graph/core/Fonts.h"
+#include "kit/AppNavigator.h"
+#include "kit/TextPicture.h"
+#include "lessons/limit/Form7.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/PageHarness.h"
+#endif
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <set>
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+constexpr QRgb kBlue = 0xFF0000FFu;
+
+using Balls = std::set<int>;
+
+}  // namespace
+
+class TestForm7 : public QObject, private PageUnderTest<Form7, WindowId::Form7> {
+    Q_OBJECT
+
+    Overlay* image1(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
+    kit::TextPicture* picture(int k) {
+        return page->findChild<kit::TextPicture*>(QStringLiteral("Image4(%1)").arg(k));
+    }
+    kit::TextPicture* cover() { return get<kit::TextPicture>("Image5"); }
+
+    Balls visibleBalls() {
+        Balls shown;
+        for (int i = 0; i < 14; ++i)
+            if (image1(i)->isVisible()) shown.insert(i);
+        return shown;
+    }
+    std::vector<int> shownPictures() {
+        std::vector<int> shown;
+        for (int k = 0; k <= 34; ++k)
+            if (picture(k) && picture(k)->isVisible()) shown.push_back(k);
+        return shown;
+    }
+    // The corner that centres a ball on (x, y): 0.6 of the margins left and up.
+    QPoint ballCorner(double x, double y) {
+        const FrameVars& f = page->frame();
+        const ScaleMapping& m = picture1()->mapping();
+        return {m.pixelColumn(float(x - 0.6 * f.MargemX)), m.pixelRow(float(y + 0.6 * f.MargemY))};
+    }
+    QRgb pixelAt(const QImage& image, double x, double y) {
+        const ScaleMapping& m = picture1()->mapping();
+        return image.pixel(m.pixelColumn(float(x)), m.pixelRow(float(y))) | kBlack;
+    }
+    // Pixels of `colour` in the column of x, between y0 and y1.
+    int countInColumn(const QImage& image, double x, double y0, double y1, QRgb colour) {
+        const ScaleMapping& m = picture1()->mapping();
+        const int c = m.pixelColumn(float(x));
+        int n = 0;
+        for (int r = m.pixelRow(float(y1)); r <= m.pixelRow(float(y0)); ++r) n += (image.pixel(c, r) | kBlack) == colour;
+        return n;
+    }
+
+    void seguinte() { button("Seguinte")->click(); }
+    void anterior() { button("Anterior")->click(); }
+    void speed(int value) { get<QScrollBar>("HScroll1")->setValue(value); }
+    // Forward to step k at the fastest speed, without processing window events.
+    void goTo(int k) {
+        speed(10);
+        platform->realPump = false;
+        while (page->step() < k) seguinte();
+        platform->realPump = true;
+    }
+    struct Enabled {
+        bool anterior, seguinte, parar, continuar;
+    };
+    Enabled enabled() {
+        return {button("Anterior")->isEnabled(), button("Seguinte")->isEnabled(), button("Parar")->isEnabled(),
+                button("Continuar")->isEnabled()};
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init() {
+        open();
+        QVERIFY(page);
+    }
+
+    void cleanup() { close(); }
+
+    void opening() {
+        QCOMPARE(label("Label3")->text(), QStringLiteral("0"));
+        QCOMPARE(label("Label1")->text(), QStringLiteral("CONCEITO DE LIMITE DE UMA FUNÇÃO NUM PONTO "));
+        QCOMPARE(label("Label2")->text(), QStringLiteral("Página activa:"));
+        QCOMPARE(get<QGroupBox>("Opções")->title(), QStringLiteral("Opções"));
+        QCOMPARE(button("Seguinte")->toolTip(), QStringLiteral("Ir para a página seguinte."));
+        QCOMPARE(button("Anterior")->toolTip(), QStringLiteral("Ir para a página anterior."));
+        QCOMPARE(button("Parar")->toolTip(), QStringLiteral("Suspende a geração do gráfico"));
+        QCOMPARE(button("Continuar")->toolTip(), QStringLiteral("Continua a geração do gráfico"));
+        QCOMPARE(button("Seguinte")->text(), QStringLiteral("Seguinte"));
+        QCOMPARE(button("Anterior")->text(), QStringLiteral("Anterior"));
+        // Only Seguinte; Parar in front of Continuar at the same place.
+        const Enabled e = enabled();
+        QVERIFY(e.seguinte && !e.anterior && !e.parar && !e.continuar);
+        QCOMPARE(button("Parar")->geometry(), button("Continuar")->geometry());
+        const QObjectList& order = button("Parar")->parentWidget()->children();
+        QVERIFY(order.indexOf(button("Parar")) > order.indexOf(button("Continuar")));
+        QVERIFY(button("Parar")->isVisible());
+        QCOMPARE(get<QScrollBar>("HScroll1")->value(), 5);
+        // The cover over the whole graph window, picture 0 beside it, no ball.
+        QVERIFY(cover()->isVisible());
+        QCOMPARE(cover()->geometry(), picture1()->contentsRect());
+        QCOMPARE(shownPictures(), std::vector<int>{0});
+        QVERIFY(!picture(7));
+        QCOMPARE(picture(0)->pos(), QPoint(640, 4));  // 9600, 60 layout units
+        QCOMPARE(picture(0)->size(), QSize(369, 620));
+        QVERIFY(visibleBalls().empty());
+        QCOMPARE(page->step(), 0);
+    }
+
+    // Every step forward: its picture, step label, buttons and balls, then
+    // Seguinte at the last step keeps it.
+    void everyStepForward() {
+        struct Row {
+            int picture;
+            Enabled buttons;
+            Balls balls;
+        };
+        const Enabled nav{true, true, false, false};
+        const Row kRows[41] = {
+            {},
+            {1, {false, true, false, false}, {8, 9}},
+            {2, nav, {0, 1, 2, 4, 5, 6, 8, 9}},
+            {3, {true, true, true, true}, {0, 2, 3, 8, 9}},  // Parar and Continuar stay enabled
+            {4, nav, {0, 2, 3, 7, 8, 9}},
+            {5, nav, {0, 2, 3, 7, 8, 9}},
+            {6, nav, {0, 2, 3, 7, 8, 9}},
+            {8, nav, {0, 2, 3, 7, 8, 9}},
+            {9, nav, {0, 2, 3, 7, 8, 9, 10}},
+            {10, nav, {0, 2, 3, 7, 8, 9, 10}},
+            {11, nav, {0, 2, 3, 7, 8, 9, 10}},
+            {12, nav, {0, 2, 3, 7, 8, 9, 10}},
+            {13, nav, {8}},
+            {14, {true, true, false, true}, {0, 2, 3, 8}},
+            {15, nav, {0, 2, 3, 7, 8}},
+            {16, nav, {0, 2, 3, 7, 8}},
+            {17, nav, {0, 2, 3, 7, 8, 10}},
+            {17, nav, {0, 2, 3, 7, 8, 10}},
+            {18, nav, {}},
+            {18, nav, {2, 7}},
+            {19, nav, {2, 7}},
+            {20, nav, {8, 11, 12}},
+            {21, nav, {}},
+            {22, nav, {2}},
+            {23, nav, {2}},
+            {24, nav, {}},
+            {24, nav, {2}},
+            {25, nav, {}},
+            {25, nav, {}},
+            {26, nav, {}},
+            {27, nav, {}},
+            {28, nav, {}},
+            {29, nav, {}},
+            {30, nav, {}},
+            {30, nav, {}},
+            {31, nav, {}},
+            {31, nav, {}},
+            {32, nav, {}},
+            {32, nav, {}},
+            {33, nav, {}},
+            {34, nav, {}},
+        };
+        speed(10);
+        platform->realPump = false;
+        for (int k = 1; k <= 40; ++k) {
+            seguinte();
+            const Row& r = kRows[k];
+            const QByteArray at = QByteArray("step ") + QByteArray::number(k);
+            QVERIFY2(page->step() == k, at);
+            QVERIFY2(shownPictures() == std::vector<int>{r.picture}, at);
+            QVERIFY2(label("Label3")->text() == (k == 40 ? QStringLiteral("Final") : QString::number(k)), at);
+            const Enabled e = enabled();
+            QVERIFY2(e.anterior == r.buttons.anterior && e.seguinte == r.buttons.seguinte &&
+                         e.parar == r.buttons.parar && e.continuar == r.buttons.continuar,
+                     at);
+            QVERIFY2(visibleBalls() == r.balls, at);
+            QVERIFY2(!cover()->isVisible(), at);
+            // Where the balls stand that the steps place.
+            if (k == 2) {
+                QCOMPARE(image1(1)->clientPosition(), ballCorner(-7, 0));
+                QCOMPARE(image1(4)->clientPosition(), ballCorner(9, -10));
+                QCOMPARE(image1(6)->clientPosition(), ballCorner(0, -10));
+            }
+            if (k == 3) {
+                QCOMPARE(image1(3)->clientPosition(), ballCorner(0, 4));
+                // The pink ball ends on the last x not beyond 2, behind the open ball.
+                QCOMPARE(image1(0)->clientPosition(), ballCorner(2, 4));
+            }
+            if (k == 4) {
+                QCOMPARE(image1(7)->clientPosition(), ballCorner(0, -3));
+                QCOMPARE(image1(3)->clientPosition(), ballCorner(0, 4));
+            }
+            if (k == 8 || k == 9 || k == 10 || k == 16 || k == 17) {
+                const QPointF kAt[] = {{2, 4}, {2, -3}, {2, -9}, {-2, 3}, {-2, 8}};
+                const QPointF p = kAt[k <= 10 ? k - 8 : k - 13];
+                QCOMPARE(image1(10)->clientPosition(), ballCorner(p.x(), p.y()));
+            }
+            if (k == 21) {
+                QCOMPARE(image1(11)->clientPosition(), ballCorner(4, -6));
+                QCOMPARE(image1(12)->clientPosition(), ballCorner(2, 3));
+            }
+        }
+        seguinte();
+        QCOMPARE(page->step(), 40);
+        QCOMPARE(label("Label3")->text(), QStringLiteral("Final"));
+        QCOMPARE(shownPictures(), std::vector<int>{34});
+    }
+
+    // Anterior from a step, then Seguinte back to it: the step it lands on,
+    // its picture and what it leaves in the window.
+    void anteriorReplays() {
+        speed(10);
+        platform->realPump = false;
+        struct Row {
+            int from, to, picture;
+        };
+        const Row kRows[] = {{2, 1, 1}, {5, 2, 2}, {8, 7, 8}, {13, 12, 13}, {22, 21, 20}, {25, 22, 21}, {40, 39, 33}};
+        for (const Row& r : kRows) {
+            while (page->step() < r.from) seguinte();
+            const Balls before = visibleBalls();
+            anterior();
+            const QByteArray at = QByteArray("from ") + QByteArray::number(r.from);
+            QVERIFY2(page->step() == r.to, at);
+            QVERIFY2(label("Label3")->text() == QString::number(r.to), at);
+            QVERIFY2(shownPictures() == std::vector<int>{r.picture}, at);
+            const Enabled e = enabled();
+            QVERIFY2(e.anterior == (r.to > 1) && e.seguinte, at);
+            if (r.from == 5) {
+                // The jump graph again, with its two marked values.
+                QVERIFY(visibleBalls() == (Balls{0, 1, 2, 4, 5, 6, 8, 9}));
+                QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kBlue);
+            }
+            // Step 7 only changes the picture: the ball of step 8 stays.
+            if (r.from == 8) QVERIFY(visibleBalls() == before && before.count(10));
+        }
+    }
+
+    // What the graphs leave in the persistent picture.
+    void graphPixels() {
+        goTo(22);  // (x - 1)/(x + 3), clipped at 12 in size: a gap around the pole
+        QImage img = picture1()->Image();
+        QCOMPARE(countInColumn(img, -3.2, -12, 12, kBlue), 0);
+        QCOMPARE(countInColumn(img, -2.8, -12, 12, kBlue), 0);
+        QVERIFY(countInColumn(img, -3.6, -12, 12, kBlue) > 0);
+        QVERIFY(countInColumn(img, -2.5, -12, 12, kBlue) > 0);
+        QVERIFY(countInColumn(img, -3, 1, 11, kBlue) > 20);  // the dotted line x = -3, in the graph colour
+        QVERIFY(countInColumn(img, -3, 1, 11, kBlue) < 220);
+
+        goTo(25);  // the asymptotes x = -4 and x = 4 in black dots
+        img = picture1()->Image();
+        for (double x : {-4.0, 4.0}) {
+            const int black = countInColumn(img, x, 1, 11, kBlack);
+            QVERIFY(black > 20 && black < 220);
+        }
+        QCOMPARE(pixelAt(img, 0, 0.25), kBlue);  // 1/(4 - |0|)
+
+        goTo(37);  // x^2/4 - 8 leaves the window where |x| passes sqrt(80)
+        img = picture1()->Image();
+        QCOMPARE(countInColumn(img, 9.2, -12, 12, kBlue), 0);
+        QCOMPARE(countInColumn(img, -9.2, -12, 12, kBlue), 0);
+        QVERIFY(countInColumn(img, 8.7, -12, 12, kBlue) > 0);
+        QCOMPARE(pixelAt(img, 0, -8), kBlue);
+    }
+
+    // An animation draws only on the screen: its guide lines and end segment
+    // never reach the persistent picture, and the next graph has its colours.
+    void animationsDrawOnTheScreenOnly() {
+        goTo(3);
+        QVERIFY(!picture1()->AutoRedraw());
+        const QImage persistent = picture1()->Image();
+        QCOMPARE(pixelAt(persistent, 1, 4), kWhite);  // the segment (0, 4)-(2, 4) is on the screen only
+        QCOMPARE(pixelAt(picture1()->screenImage(), 1, 4), kBlack);
+        QCOMPARE(picture1()->DrawMode(), 13);
+        goTo(12);
+        QVERIFY(picture1()->AutoRedraw());
+        QCOMPARE(pixelAt(picture1()->Image(), 4, 2), kBlue);  // 6 - x
+    }
+
+    // Parar holds the frame with its guide lines drawn; Continuar takes them
+    // away in the same frame and goes on.
+    void pauseAndResume() {
+        goTo(2);
+        speed(9);  // 1 ms a frame: every frame drawn
+        long n = 0, pausedPumps = 0, resumedAt = 0;
+        QPoint frozen;
+        int linesWhilePaused = 0, linesAfter = -1;
+        platform->onPump = [&] {
+            ++n;
+            if (n == 2000) {
+                QTest::mouseClick(button("Parar"), Qt::LeftButton);  // waits inside
+                return;
+            }
+            if (n > 2000 && !resumedAt) {
+                ++pausedPumps;
+                QVERIFY(button("Continuar")->isVisible() && button("Continuar")->isEnabled());
+                QVERIFY(!button("Parar")->isVisible());
+                if (pausedPumps == 1) {
+                    frozen = image1(0)->clientPosition();
+                    // x = -12 + 1999 steps: the guide line down to the x axis.
+                    linesWhilePaused = countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack);
+                }
+                QCOMPARE(image1(0)->clientPosition(), frozen);
+                if (pausedPumps == 3) {
+                    resumedAt = n;
+                    QTest::mouseClick(button("Continuar"), Qt::LeftButton);
+                }
+            }
+            if (resumedAt && n == resumedAt + 300)
+                linesAfter = countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack);
+        };
+        seguinte();
+        platform->onPump = nullptr;
+        QCOMPARE(pausedPumps, 3L);
+        QVERIFY(linesWhilePaused > 20);
+        QCOMPARE(linesAfter, 0);
+        QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
+        QVERIFY(!button("Continuar")->isEnabled());  // Continuar disables itself
+        QCOMPARE(page->step(), 3);
+        QCOMPARE(image1(3)->clientPosition(), ballCorner(0, 4));
+        // 1 ms a frame and 50 ms for each of the three pumps of the wait.
+        QCOMPARE(platform->sleptMilliseconds, 1 * (n - 3) + 50 * 3);
+    }
+
+    // The speed bar is read at every frame: 5 ms at the start, 2 ms after it moved.
+    void speedBarTakesEffectAtTheNextFrame() {
+        goTo(2);
+        speed(5);
+        long n = 0;
+        platform->onPump = [&] {
+            if (++n == 10) speed(8);
+        };
+        seguinte();
+        platform->onPump = nullptr;
+        QVERIFY(n > 14000);
+        QCOMPARE(platform->sleptMilliseconds, 5 * 10 + 2 * (n - 10));
+    }
+
+    // Coming back to the page: bare axes, no ball; step and picture stay.
+    void activationKeepsTheStep() {
+        goTo(10);
+        page->activate();
+        QCOMPARE(label("Label3")->text(), QStringLiteral("10"));
+        QCOMPARE(shownPictures(), std::vector<int>{11});
+        QVERIFY(visibleBalls().empty());
+        QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kWhite);
+        QCOMPARE(pixelAt(picture1()->Image(), 0, 5), kBlack);  // the y axis
+    }
+
+    // Re-activated under a running animation: graph and balls vanish, the
+    // walk goes on over the bare axes, and only its end's balls come back.
+    void activationMidAnimation() {
+        goTo(2);
+        speed(10);
+        long n = 0;
+        bool hiddenAfter = false;
+        platform->onPump = [&] {
+            ++n;
+            if (n == 100) page->activate();
+            if (n == 5000) {
+                hiddenAfter = visibleBalls().empty();
+                QVERIFY(!picture1()->AutoRedraw());
+            }
+        };
+        seguinte();
+        platform->onPump = nullptr;
+        QVERIFY(hiddenAfter);
+        QCOMPARE(visibleBalls(), (Balls{3}));
+        QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kWhite);
+        QVERIFY(button("Seguinte")->isEnabled() && button("Anterior")->isEnabled());
+    }
+
+    // Closing the page, opening another or ending the program while an
+    // animation runs or is paused: the animation ends without touching it.
+    void leavingMidAnimation_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("close page while running") << "FecharPágina" << false;
+        QTest::newRow("close page while paused") << "FecharPágina" << true;
+        QTest::newRow("other page while running") << "ConceitoContinuidade" << false;
+        QTest::newRow("other page while paused") << "ConceitoContinuidade" << true;
+        QTest::newRow("end program while running") << "AbandonarPrograma" << false;
+        QTest::newRow("end program while paused") << "AbandonarPrograma" << true;
+    }
+
+    void leavingMidAnimation() {
+        QFETCH(QString, action);
+        QFETCH(bool, paused);
+        goTo(2);
+        QAction* item = page->findChild<QAction*>(action);
+        QVERIFY(item);
+        long n = 0;
+        bool left = false;
+        QPointer<Form7> watched = page;
+        QToolButton* parar = button("Parar");
+        platform->onPump = [&] {
+            ++n;
+            if (left) return;
+            if (paused && n == 50) {
+                QTest::mouseClick(parar, Qt::LeftButton);
+                return;
+            }
+            if (n == (paused ? 60 : 50)) {
+                left = true;
+                item->trigger();
+            }
+        };
+        button("Seguinte")->click();
+        QCOMPARE(n, paused ? 60L : 50L);
+        platform->onPump = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watched.isNull() || action == QLatin1String("AbandonarPrograma"));
+        if (action == QLatin1String("AbandonarPrograma")) QCOMPARE(quits, 1);
+        if (action == QLatin1String("FecharPágina")) QVERIFY(!nav->find(WindowId::Form7));
+    }
+};
+
+QTEST_MAIN(TestForm7)
+#include "tst_form7.moc"
