@@ -4,6 +4,7 @@
 //  - "Verticais" on the initial function (about 240,000 evaluations, 24
 //    pauses) with the real platform, which sleeps, at the three speeds.
 
+#include "tests/support/WidgetBenchmarks.h"
 #include "clsEquation.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Platform.h"
@@ -69,12 +70,4 @@ BENCHMARK(BM_Verticais)->Arg(0)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

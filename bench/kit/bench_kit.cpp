@@ -5,6 +5,7 @@
 //  - at speed 0, where every step is computed and pumped but a frame is drawn
 //    only when the screen can show it (every 15 ms) and at the end.
 
+#include "tests/support/WidgetBenchmarks.h"
 #include "graph/Overlay.h"
 #include "graph/core/Fonts.h"
 #include "kit/Animation.h"
@@ -81,12 +82,4 @@ BENCHMARK(BM_WalkAtSpeed0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -5,6 +5,7 @@
 //    speed 0 (a frame drawn only when the screen can show it);
 //  - step 39, the graph of sen(1/x): 24,001 samples.
 
+#include "tests/support/WidgetBenchmarks.h"
 #include "graph/core/Fonts.h"
 #include "kit/AppNavigator.h"
 #include "lessons/limit/Form7.h"
@@ -70,12 +71,4 @@ BENCHMARK(BM_GraphSenoInverso)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

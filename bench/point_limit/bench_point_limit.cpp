@@ -3,6 +3,7 @@
 //  - a limit walk at speed 0 (evaluation, markers, guide lines drawn and
 //    taken away, one event pump per step).
 
+#include "tests/support/WidgetBenchmarks.h"
 #include "graph/core/Fonts.h"
 #include "graph/VectorState.h"
 #include "interpreter/clsEquation.h"
@@ -111,12 +112,4 @@ BENCHMARK(BM_WalkEveryStepDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWidgetBenchmarks(argc, argv); }

@@ -33,9 +33,6 @@
 namespace {
 
 const QString kZentari = QStringLiteral("Zentari");
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kBlue = 0xFF0000FFu;
 constexpr QRgb kRed = 0xFFFF0000u;
 const QString kPlusInfinity = QStringLiteral("+ ∞");
 const QString kMinusInfinity = QStringLiteral("− ∞");

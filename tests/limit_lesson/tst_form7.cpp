@@ -27,10 +27,6 @@
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kBlue = 0xFF0000FFu;
-
 using Balls = std::set<int>;
 
 }  // namespace

@@ -30,15 +30,6 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kBlack = 0xFF000000u;
-constexpr QRgb kBlue = 0xFF0000FFu;
-
-
-}  // namespace
-
 class TestForm1 : public QObject, private PageUnderTest<Form1, WindowId::Form1> {
     Q_OBJECT
 

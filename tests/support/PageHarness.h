@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRgb>
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -19,6 +20,11 @@
 #include <memory>
 
 class Platform;
+
+// The colours a test reads from a graph window's pixels (opaque).
+inline constexpr QRgb kWhite = 0xFFFFFFFFu;
+inline constexpr QRgb kBlack = 0xFF000000u;
+inline constexpr QRgb kBlue = 0xFF0000FFu;
 
 // A window the factory below builds for real.
 template <WindowId Id, class Window>
