@@ -3,12 +3,15 @@
 #include "graph/core/Fonts.h"
 #include "graph/core/Platform.h"
 #include "kit/AppNavigator.h"
+#include "shell/ScreenFactor.h"
 #include "shell/WindowFactory.h"
 
 #include <QApplication>
 #include <QFont>
 
 int main(int argc, char* argv[]) {
+    // The whole program larger on a larger screen, decided before Qt starts.
+    screen_factor::choose(argc, argv);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zentari"));
     // Windows are closed only through the program's own menus and buttons.

@@ -9,6 +9,7 @@
 #include "lessons/limit/Form7.h"
 #include "kit/AppNavigator.h"
 #include "shell/Form2.h"
+#include "shell/ScreenFactor.h"
 #include "graph/core/Layout.h"
 #include "kit/PageWindow.h"
 #include "kit/ProgramState.h"
@@ -171,6 +172,41 @@ class ShellTest : public QObject {
     }
 
 private slots:
+    // The factor the whole program is shown at: the largest quarter step at
+    // which the widest window (1023 + frame) and the tallest (741 + frame)
+    // fit the screen's available area; never below 1.
+    void screenFactorForTheAvailableArea_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1024 x 768") << 1024 << 768 << 1.0;
+        QTest::newRow("800 x 600: never below 1") << 800 << 600 << 1.0;
+        QTest::newRow("1366 x 768") << 1366 << 768 << 1.0;
+        QTest::newRow("1280 x 1024: the width decides") << 1280 << 1024 << 1.0;
+        QTest::newRow("1920 x 1080") << 1920 << 1080 << 1.25;
+        QTest::newRow("1920 x 1040 (a panel)") << 1920 << 1040 << 1.25;
+        QTest::newRow("1.5 exactly") << 1920 << 1146 << 1.5;
+        QTest::newRow("just under 1.5") << 1920 << 1145 << 1.25;
+        QTest::newRow("2560 x 1440") << 2560 << 1440 << 1.75;
+        QTest::newRow("3840 x 2160") << 3840 << 2160 << 2.75;
+    }
+    void screenFactorForTheAvailableArea() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, factor);
+        QCOMPARE(screen_factor::forAvailableArea(width, height), factor);
+    }
+
+    // ZENTARI_ESCALA: a factor from 0.5 to 4, with a point or a comma.
+    void requestedScreenFactor() {
+        QCOMPARE(screen_factor::parseRequested("1.5"), std::optional<double>(1.5));
+        QCOMPARE(screen_factor::parseRequested("1,25"), std::optional<double>(1.25));
+        QCOMPARE(screen_factor::parseRequested("2"), std::optional<double>(2));
+        QCOMPARE(screen_factor::parseRequested("0.5"), std::optional<double>(0.5));
+        for (const char* refused : {"", "abc", "1.5x", " 2", "0.4", "4.5", "-1", "inf", "nan"})
+            QVERIFY2(!screen_factor::parseRequested(refused), refused);
+    }
+
     void initTestCase() { installFontSubstitutions(); }
 
     void init() {
