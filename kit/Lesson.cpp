@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegion>
 #include <QToolButton>
 
 #include <limits>
@@ -58,6 +59,9 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
                              QSize(client.width() - coverLeft, client.height()), {}, Picture1);
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->move(client.topLeft() + QPoint(coverLeft, 0));
+    // Like every picture in the graph window it is seen only inside the
+    // client area: what lies left of it is cut off, the window's border stays.
+    if (coverLeft < 0) Image5->setMask(QRegion(-coverLeft, 0, client.width(), client.height()));
 
     // Stacking, back to front: a closed ball hides an open one, a red ball a
     // lime one at the same place, the cover everything.

@@ -672,6 +672,8 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(picture->geometry(), QRect(4, 76, 631, 631));
         QVERIFY(picture->AutoRedraw());
+        // The continuity lesson draws no axes until its first step.
+        if (id == WindowId::Form8) window(id)->findChild<QAbstractButton*>("Seguinte")->click();
         const ScaleMapping& map = picture->mapping();
         QCOMPARE(map.left(), -12.96f);
         QCOMPARE(map.top(), 12.96f);
