@@ -12,6 +12,9 @@ packages=(
   libgtest-dev googletest libbenchmark-dev libmuparser-dev
   fonts-liberation fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth
+  # the package, its desktop files and the release check
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream qt6-qpa-plugins
+  openbox xdotool imagemagick x11-utils
 )
 build=yes
 for arg in "$@"; do

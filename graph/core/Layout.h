@@ -17,5 +17,6 @@ constexpr QRect twipsRect(int left, int top, int width, int height) {
 }
 
 // Places a top-level window with its frame's top-left corner at `topLeft`,
-// moved up or left only as far as needed to keep it on a smaller screen.
+// moved up or left only as far as needed to keep it on a smaller screen
+// (again once the window manager has given it its frame).
 void placeTopLevel(QWidget* window, QPoint topLeft);

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Release check: builds the Debian package in its own folder (build-release),
+# unpacks it into a temporary root (the machine's installed packages are not
+# touched), validates the desktop entry and the metainfo, then starts the
+# unpacked program on the real X11 platform under Xvfb with a window manager
+# (openbox), at 1024 x 768 and at 1920 x 1080. Through the menus (keyboard:
+# Alt, arrows, Return, as xdotool types them) it opens every full-size page
+# and every viewer, takes a screenshot of each and fails if a window is
+# missing, blank, cut by the screen's edge (its title bar or any of its
+# content) or not at the expected factor.
+# The screenshots stay in build-release/release-check/ to be looked at.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --packages-only
+
+out=build-release
+shots=$out/release-check
+mkdir -p "$out"
+if [ ! -f "$out/build.ninja" ]; then
+  # Installing builds only what the package holds, not the tests.
+  cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZENTARI_BENCH=OFF \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+fi
+cmake --build "$out" --target zentari zentari_icons
+rm -f "$out"/zentari_*.deb
+(cd "$out" && cpack -G DEB >/dev/null)
+deb=$(ls "$out"/zentari_*.deb)
+echo "== Package: $deb"
+dpkg-deb -I "$deb" | sed -n '/Depends/p'
+
+root=$(mktemp -d)
+xvfb_pid=""
+wm_pid=""
+app_pid=""
+cleanup() {
+  for pid in $app_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$root"
+}
+trap cleanup EXIT
+dpkg-deb -x "$deb" "$root"
+
+echo "== Desktop entry and metainfo"
+desktop-file-validate "$root/usr/share/applications/pt.zentari.Zentari.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/pt.zentari.Zentari.metainfo.xml"
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/pt.zentari.Zentari.png"
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || { echo "icon $icon"; exit 1; }
+done
+
+rm -rf "$shots"
+mkdir -p "$shots"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The active window's id, once it is a window other than `$1` (empty if none
+# appears within a few seconds).
+wait_for_new_active() {
+  local before=$1 id=""
+  for _ in $(seq 1 50); do
+    id=$(xdotool getactivewindow 2>/dev/null || true)
+    if [ -n "$id" ] && [ "$id" != "$before" ]; then echo "$id"; return; fi
+    sleep 0.1
+  done
+}
+
+# Checks a window: on the screen whole (with its frame), not blank, its
+# client width the design width times the factor; saves a screenshot.
+check_window() {
+  local id=$1 name=$2 design_width=$3 factor=$4 screen_w=$5 screen_h=$6
+  local info x y w h left right top bottom
+  info=$(xwininfo -id "$id")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/.*Width: *//p' <<<"$info")
+  h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  : "${left:=0}" "${right:=0}" "${top:=0}" "${bottom:=0}"
+  local file="$shots/${screen_w}x${screen_h}-$name.png"
+  import -window "$id" "$file" 2>/dev/null || { fail "$name: no screenshot"; return; }
+  # The title bar and the client area must be on the screen; a border may
+  # leave it (the continuity lesson is 1023 pixels wide on a 1024 screen),
+  # and so may a strip of the client's own empty margin.
+  if [ $((y - top)) -lt 0 ] || [ "$x" -lt 0 ]; then
+    fail "$name at ${screen_w}x${screen_h}: title bar or left edge off the screen (${w}x${h}+${x}+${y})"
+  fi
+  local over_x=$((x + w - screen_w)) over_y=$((y + h - screen_h))
+  if [ "$over_x" -gt 0 ] && [ "$(convert "$file" -gravity east -crop "${over_x}x${h}+0+0" -format %k info:)" -gt 1 ]; then
+    fail "$name at ${screen_w}x${screen_h}: ${over_x} columns cut at the right (${w}x${h}+${x}+${y})"
+  fi
+  if [ "$over_y" -gt 0 ] && [ "$(convert "$file" -gravity south -crop "${w}x${over_y}+0+0" -format %k info:)" -gt 1 ]; then
+    fail "$name at ${screen_w}x${screen_h}: ${over_y} rows cut at the bottom (${w}x${h}+${x}+${y})"
+  fi
+  local expected
+  expected=$(awk -v d="$design_width" -v f="$factor" 'BEGIN { printf "%d", d * f + 0.5 }')
+  if [ $((w - expected)) -gt 2 ] || [ $((expected - w)) -gt 2 ]; then
+    fail "$name at ${screen_w}x${screen_h}: width $w, expected $expected (factor $factor)"
+  fi
+  local colours
+  colours=$(identify -format '%k' "$file")
+  if [ "$colours" -lt 16 ]; then fail "$name at ${screen_w}x${screen_h}: blank ($colours colours)"; fi
+  echo "   $name: ${w}x${h}+${x}+${y}, $colours colours"
+}
+
+# Alt opens the menu bar's keyboard navigation on its first item; `steps`
+# Right arrows reach an item; Return opens it.
+menu_item() {
+  local window=$1 steps=$2
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  sleep 0.3
+  xdotool key --clearmodifiers alt
+  sleep 0.2
+  for _ in $(seq 1 "$steps"); do xdotool key Right; done
+  xdotool key Return
+}
+
+run_at() {
+  local screen_w=$1 screen_h=$2 factor=$3 display=:$4
+  echo "== ${screen_w}x${screen_h}: expected factor $factor"
+  Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  sleep 1
+  DISPLAY=$display openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  sleep 1
+  DISPLAY=$display QT_QPA_PLATFORM=xcb env -u QT_SCALE_FACTOR -u ZENTARI_ESCALA "$root/usr/bin/zentari" >"$shots/log-$screen_w.txt" 2>&1 &
+  app_pid=$!
+  export DISPLAY=$display
+  local title
+  title=$(wait_for_new_active "")
+  if [ -z "$title" ]; then
+    fail "no title page at ${screen_w}x${screen_h}"
+  else
+    check_window "$title" title 1016 "$factor" "$screen_w" "$screen_h"
+    # The title page's menu bar: Ficheiro, Conceito de limite, Conceito de
+    # continuidade, Limite num ponto, Limites infinitos, Instruções,
+    # Comentários, Sintaxe, Funções definidas.
+    local pages=("1 limite 1016" "2 continuidade 1023" "3 ponto 1016" "4 infinitos 1016")
+    for entry in "${pages[@]}"; do
+      read -r steps name width <<<"$entry"
+      menu_item "$title" "$steps"
+      local page
+      page=$(wait_for_new_active "$title")
+      if [ -z "$page" ]; then fail "$name did not open"; continue; fi
+      sleep 0.5
+      check_window "$page" "$name" "$width" "$factor" "$screen_w" "$screen_h"
+      # Ficheiro, then its first item, "Fechar esta página", back to the title page.
+      menu_item "$page" 0
+      sleep 0.2
+      xdotool key Return
+      sleep 0.5
+    done
+    local viewers=("5 instrucoes" "6 comentarios" "7 sintaxe" "8 funcoes")
+    for entry in "${viewers[@]}"; do
+      read -r steps name <<<"$entry"
+      menu_item "$title" "$steps"
+      local viewer
+      viewer=$(wait_for_new_active "$title")
+      if [ -z "$viewer" ]; then fail "viewer $name did not open"; continue; fi
+      sleep 0.5
+      local width=613
+      [ "$name" = sintaxe ] && width=484
+      [ "$name" = funcoes ] && width=483
+      check_window "$viewer" "viewer-$name" "$width" "$factor" "$screen_w" "$screen_h"
+    done
+  fi
+  kill "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  wait "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
+  app_pid="" wm_pid="" xvfb_pid=""
+}
+
+run_at 1024 768 1 91
+run_at 1920 1080 1.25 92
+echo "== Screenshots in $shots"
+if [ "$failures" -gt 0 ]; then
+  echo "Release check: $failures failure(s)"
+  exit 1
+fi
+echo "Release check passed"
