@@ -24,8 +24,11 @@ struct Viewer {
 };
 constexpr Viewer kViewers[] = {{"sintaxe", 4}, {"funcoes", 23}, {"instrucoes", 23}, {"comentarios", 19}};
 
-// The pages whose examples are checked.
+// The reference pages, each of which shows examples.
 constexpr Viewer kReferencePages[] = {{"sintaxe", 4}, {"funcoes", 23}};
+// Every page whose examples are checked: the instructions and comments show
+// examples too, though not on every page.
+constexpr Viewer kPagesWithExamples[] = {{"sintaxe", 4}, {"funcoes", 23}, {"instrucoes", 23}, {"comentarios", 19}};
 
 // Every function name the interpreter's library accepts, in the order of the
 // index pages.
@@ -70,7 +73,7 @@ TEST(ViewerFolders, EveryPageOpensWithItsTitle) {
 
 std::vector<Example> allExamples() {
     std::vector<Example> all;
-    for (const Viewer& v : kReferencePages)
+    for (const Viewer& v : kPagesWithExamples)
         for (int page = 1; page <= v.pages; ++page) {
             auto found = viewer::examplesOf(v.folder, page);
             all.insert(all.end(), found.begin(), found.end());
