@@ -7,9 +7,15 @@ namespace eqn {
 
 std::string describe(int number) {
     switch (number) {
-    case kInvalidArgument: return "Argumento ou chamada de procedimento inválidos.";
-    case kOverflow: return "Capacidade excedida.";
-    case kDivisionByZero: return "Divisão por zero.";
+    // The three failures of a calculation, as a pupil reads them in a page's
+    // message (after its prefix, such as "Erro:").
+    case kInvalidArgument:
+        return "Cálculo impossível: uma potência de base negativa com expoente não inteiro, "
+               "ou uma função com um argumento que não pode receber.";
+    case kOverflow:
+        return "Número grande demais: o cálculo chegou a um valor maior do que o computador "
+               "consegue guardar.";
+    case kDivisionByZero: return "Divisão por zero: o cálculo chegou a uma divisão por 0, que não tem resultado.";
     case kParentheses: return "Número de parênteses incorrecto.";
     default: return "Expressão inválida";
     }

@@ -53,7 +53,7 @@ private:
     Reading reading_;
 };
 
-// The description a failure number carries ("Capacidade excedida." for 6).
+// The description a failure number carries (for 6, "Número grande demais: ...").
 std::string failureDescription(int number);
 
 // Solution() of an evaluation that has just run, when it is a value of the

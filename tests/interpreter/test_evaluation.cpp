@@ -116,7 +116,7 @@ struct FailureCase {
     const char* name;
     const char* text;
     int number;
-    const char* description;  // nullptr: not checked (platform text)
+    const char* description;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.text; }
@@ -128,8 +128,7 @@ TEST_P(Failures, Raise) {
     const Result r = evaluate(c.text, 1);
     ASSERT_TRUE(r.failed) << c.text << " gave " << r.value;
     EXPECT_EQ(r.number, c.number) << c.text;
-    if (c.description) EXPECT_EQ(r.description, c.description) << c.text;
-    else EXPECT_FALSE(r.description.empty());
+    EXPECT_EQ(r.description, c.description) << c.text;
 }
 
 #define FAILS(name, text, number, description) FailureCase{#name, text, number, description}
@@ -160,29 +159,38 @@ INSTANTIATE_TEST_SUITE_P(
         FAILS(OperatorInsideGroup, "(+)", 1103, "Expressão inválida")),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a pupil reads when a calculation fails: an impossible power or
+// argument (5), a value too large (6), a division by zero (11).
+constexpr const char* kImpossible =
+    "Cálculo impossível: uma potência de base negativa com expoente não inteiro, "
+    "ou uma função com um argumento que não pode receber.";
+constexpr const char* kTooLarge =
+    "Número grande demais: o cálculo chegou a um valor maior do que o computador consegue guardar.";
+constexpr const char* kByZero = "Divisão por zero: o cálculo chegou a uma divisão por 0, que não tem resultado.";
+
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, Failures,
     ::testing::Values(
-        FAILS(NegativeBaseFractionalPower, "(-8)^(1/3)", 5, nullptr),
+        FAILS(NegativeBaseFractionalPower, "(-8)^(1/3)", 5, kImpossible),
         FAILS(ExponentNotationIsAName, "1e300", 1102, "Variável não definida: e300"),
-        FAILS(PowerOverflow, "10^400", 6, nullptr),
-        FAILS(SquareOverflow, "(10^200)^2", 6, nullptr),
-        FAILS(ProductOverflow, "10^308*9", 6, nullptr),
-        FAILS(SumOverflow, "10^308+10^308", 6, nullptr),
-        FAILS(NumberTooLong, "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", 6, nullptr),
-        FAILS(ZeroToNegativePower, "0^(-1)", 11, nullptr),
-        FAILS(ZeroVariableToNegativePower, "(x-1)^(-2)", 11, nullptr),
+        FAILS(PowerOverflow, "10^400", 6, kTooLarge),
+        FAILS(SquareOverflow, "(10^200)^2", 6, kTooLarge),
+        FAILS(ProductOverflow, "10^308*9", 6, kTooLarge),
+        FAILS(SumOverflow, "10^308+10^308", 6, kTooLarge),
+        FAILS(NumberTooLong, "9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999", 6, kTooLarge),
+        FAILS(ZeroToNegativePower, "0^(-1)", 11, kByZero),
+        FAILS(ZeroVariableToNegativePower, "(x-1)^(-2)", 11, kByZero),
         // A non-zero base whose power is too large overflows, even where the
         // power of its reciprocal underflows on the way.
-        FAILS(TinyBaseToLargeNegativeWholePower, "0.000001^(-60)", 6, nullptr),
-        FAILS(TinyBaseToLargerNegativeWholePower, "0.000001^(-65)", 6, nullptr),
-        FAILS(UnderflowingBaseSquaredBack, "(0.5^1000)^(-2)", 6, nullptr),
-        FAILS(TinyVariableBaseToNegativePower, "(0.000001x)^(-60)", 6, nullptr),
-        FAILS(TinyBaseToNegativeFractionalPower, "0.000001^(-60.5)", 6, nullptr),
-        FAILS(IntegerDivisorConvertsToZero, "7\\0.4", 11, nullptr),
-        FAILS(RemainderDivisorConvertsToZero, "7%0.4", 11, nullptr),
-        FAILS(IntegerConversionOutOfRange, "10^10\\3", 6, nullptr),
-        FAILS(DivisionOverflow, "10^305/0.0001", 6, nullptr)),
+        FAILS(TinyBaseToLargeNegativeWholePower, "0.000001^(-60)", 6, kTooLarge),
+        FAILS(TinyBaseToLargerNegativeWholePower, "0.000001^(-65)", 6, kTooLarge),
+        FAILS(UnderflowingBaseSquaredBack, "(0.5^1000)^(-2)", 6, kTooLarge),
+        FAILS(TinyVariableBaseToNegativePower, "(0.000001x)^(-60)", 6, kTooLarge),
+        FAILS(TinyBaseToNegativeFractionalPower, "0.000001^(-60.5)", 6, kTooLarge),
+        FAILS(IntegerDivisorConvertsToZero, "7\\0.4", 11, kByZero),
+        FAILS(RemainderDivisorConvertsToZero, "7%0.4", 11, kByZero),
+        FAILS(IntegerConversionOutOfRange, "10^10\\3", 6, kTooLarge),
+        FAILS(DivisionOverflow, "10^305/0.0001", 6, kTooLarge)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

@@ -39,7 +39,9 @@ TEST(Values, ReadingTellsWhatTheEvaluationWas) {
     EXPECT_EQ(power.at(4).y, 2);
     EXPECT_TRUE(power.at(-4).failed);
     EXPECT_EQ(power.reading().y, 2);
-    EXPECT_EQ(power.reading().error, "Argumento ou chamada de procedimento inválidos.");
+    EXPECT_EQ(power.reading().error,
+              "Cálculo impossível: uma potência de base negativa com expoente não inteiro, "
+              "ou uma função com um argumento que não pode receber.");
 }
 
 TEST(Values, NumbersAreEvaluatedOnTheirOwn) {
@@ -48,7 +50,8 @@ TEST(Values, NumbersAreEvaluatedOnTheirOwn) {
     const eqn::Reading& x = namingX.alone();
     EXPECT_TRUE(x.failed);
     EXPECT_EQ(x.error, "Variável não definida: x");
-    EXPECT_EQ(eqn::failureDescription(6), "Capacidade excedida.");
+    EXPECT_EQ(eqn::failureDescription(6),
+              "Número grande demais: o cálculo chegou a um valor maior do que o computador consegue guardar.");
 }
 
 struct NearCase {

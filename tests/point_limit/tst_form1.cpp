@@ -550,7 +550,9 @@ private slots:
                     QStringLiteral("2"));
         draw();
         QCOMPARE(platform->messages.size(), size_t(1));
-        QCOMPARE(platform->messages[0].text, QStringLiteral("Erro:\n\nCapacidade excedida."));
+        QCOMPARE(platform->messages[0].text,
+                 QStringLiteral("Erro:\n\nNúmero grande demais: o cálculo chegou a um valor maior do que o "
+                                "computador consegue guardar."));
         QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
         QCOMPARE(platform->messages[0].caption, QStringLiteral("Zentari"));
         QVERIFY(!page->graphDrawn());
