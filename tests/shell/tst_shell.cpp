@@ -612,12 +612,13 @@ private slots:
         auto* page = static_cast<PageWindow*>(window(id));
         QCOMPARE(page->client()->size(), area);
         QCOMPARE(page->windowTitle(), QString("ZENTARI"));
-        // At 8, 46, moved up or left only as far as the screen needs: on
-        // 1024 x 768 the menu bar over the page area would reach past the
-        // bottom.
+        // At 8, 46, moved up or left only as far as the screen needs to hold
+        // the window with its frame: on 1024 x 768 the menu bar over the page
+        // area would reach past the bottom.
         const QRect screen = page->screen()->availableGeometry();
-        QCOMPARE(page->pos(), QPoint(std::min(8, screen.right() + 1 - page->width()),
-                                     std::min(46, screen.bottom() + 1 - page->height())));
+        const QSize frame = page->frameGeometry().size();
+        QCOMPARE(page->pos(), QPoint(std::max(screen.left(), std::min(8, screen.right() + 1 - frame.width())),
+                                     std::max(screen.top(), std::min(46, screen.bottom() + 1 - frame.height()))));
         QCOMPARE(page->y(), window(WindowId::Form2)->y());
     }
 
@@ -742,8 +743,9 @@ private slots:
         QCOMPARE(viewer->windowTitle(), caption);
         QCOMPARE(viewer->size(), size);
         const QRect screen = viewer->screen()->availableGeometry();
-        QCOMPARE(viewer->pos(), QPoint(std::min(8, screen.right() + 1 - viewer->width()),
-                                       std::min(30, screen.bottom() + 1 - viewer->height())));
+        const QSize frame = viewer->frameGeometry().size();
+        QCOMPARE(viewer->pos(), QPoint(std::min(8, screen.right() + 1 - frame.width()),
+                                       std::min(30, screen.bottom() + 1 - frame.height())));
 
         auto* left = viewer->findChild<QAbstractButton*>("SetaE");
         auto* right = viewer->findChild<QAbstractButton*>("SetaD");
