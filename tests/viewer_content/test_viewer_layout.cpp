@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -55,10 +57,24 @@ std::vector<Picture> lessonPictures(const char* folder, int last, int unused = -
 std::vector<Picture> limitLessonPictures() { return lessonPictures("limite", 34, 7); }
 std::vector<Picture> continuityLessonPictures() { return lessonPictures("continuidade", 7); }
 
+// The pictures a page shows (<img src=":/…">) that are not in the program.
+QStringList missingImages(const QString& html) {
+    QStringList missing;
+    static const QRegularExpression image(QStringLiteral("<img[^>]*src=\"([^\"]+)\""));
+    for (auto it = image.globalMatch(html); it.hasNext();) {
+        const QString source = it.next().captured(1);
+        if (!QFile::exists(source)) missing << source;
+    }
+    return missing;
+}
+
 std::unique_ptr<QTextDocument> layOut(const Picture& p) {
     QFile file(QString::fromStdString(p.resource));
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    auto doc = kit::textPage(QString::fromUtf8(file.readAll()), p.width, QString::fromStdString(p.resource));
+    const QString html = QString::fromUtf8(file.readAll());
+    const QStringList missing = missingImages(html);
+    EXPECT_TRUE(missing.isEmpty()) << p.resource << " shows missing pictures: " << missing.join(", ").toStdString();
+    auto doc = kit::textPage(html, p.width, QString::fromStdString(p.resource));
     doc->size();  // layout is lazy: this lays out every block
     return doc;
 }

@@ -1,0 +1,467 @@
+#include "tools/page_pictures/PagePictures.h"
+
+#include "graph/core/Fonts.h"
+#include "graph/core/Platform.h"
+#include "kit/AppNavigator.h"
+#include "shell/WindowFactory.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#ifndef ZENTARI_PICTURE_SCREEN
+#error "ZENTARI_PICTURE_SCREEN must name the offscreen screen's configuration file"
+#endif
+
+namespace page_pictures {
+
+namespace {
+
+// Where a mark stands beside its control.
+enum class Side { Left, Right, Above, Below };
+
+struct MarkSpec {
+    const char* control;           // object name, or a path "Frame/Name"
+    Side side;
+    const char* beside = nullptr;  // the mark stands by this control instead (a caption of `control`)
+};
+
+// A crop of the window. A picture is one piece, or several stacked when the
+// controls it shows lie too far apart for the viewer's page.
+struct Piece {
+    std::vector<const char*> around;   // controls the crop holds (with its marks)
+    std::vector<MarkSpec> marks;
+    int maxHeight = 0;                 // window pixels kept from the top; 0: all
+    bool alignRight = false;           // stacked against the right edge (it lies to the right)
+    const char* openMenu = nullptr;    // a menu of the menu bar, drawn open
+};
+
+struct PictureSpec {
+    const char* name;
+    std::vector<Piece> pieces;
+    bool overview = false;             // the whole window, scaled to kMaxWidth
+};
+
+struct WindowSpec {
+    WindowId id;
+    std::vector<PictureSpec> pictures;
+};
+
+constexpr int kMarkDiameter = 15;
+constexpr int kMarkGap = 2;     // between a mark and its control
+constexpr int kMargin = 6;      // picture pixels around a crop's controls and marks
+constexpr int kSheet = 24;      // white room around a window, for marks beside its edge
+constexpr int kPieceGap = 13;   // between stacked pieces, a dashed line in its middle
+
+// The pictures, window by window, in the order they are opened.
+const std::vector<WindowSpec>& windowSpecs() {
+    static const std::vector<WindowSpec> specs = {
+        {WindowId::Form2,
+         {{"titulo.png",
+           {{{"FicheiroMenu", "Instruções"},
+             {{"FicheiroMenu", Side::Above},
+              {"ConceitoLimite", Side::Above},
+              {"ConceitoContinuidade", Side::Above},
+              {"LimitePonto", Side::Above},
+              {"LimitesInfinitos", Side::Above},
+              {"Instruções", Side::Above}},
+             0, false, "Ficheiro"},
+            {{"Comentários", "FunçõesDefinidas"},
+             {{"Comentários", Side::Above}, {"Sintaxe", Side::Above}, {"FunçõesDefinidas", Side::Above}},
+             0, true}}}}},
+        {WindowId::Form7,
+         {{"limite.png", {{{"Label1", "Image5"}, {}, 190}, {{"Image4(0)"}, {}, 193, true}}},
+          {"limite-opcoes.png",
+           {{{"Opções"},
+             {{"Opções/Seguinte", Side::Below},
+              {"Opções/Anterior", Side::Below},
+              {"Opções/Parar", Side::Below},
+              {"Opções/Label3", Side::Right},
+              {"Opções/HScroll1", Side::Below}}}}}}},
+        {WindowId::Form8,
+         {{"continuidade-opcoes.png",
+           {{{"Opções"},
+             {{"Opções/Seguinte", Side::Below},
+              {"Opções/Anterior", Side::Below},
+              {"Opções/Label3", Side::Right}}}}}}},
+        {WindowId::Form1,
+         {{"ponto-entradas.png",
+           {{{"Frame2", "Frame10", "Frame5", "Frame4"},
+             {{"Função1", Side::Right},
+              {"FimEsq", Side::Right},
+              {"SemBolaEsquerda", Side::Right},
+              {"DesenharLinha", Side::Right},
+              {"Função2", Side::Right},
+              {"InícioDir", Side::Right},
+              {"SemBolaDireita", Side::Right},
+              {"PontoY", Side::Right}}}}},
+          {"ponto-comandos.png",
+           {{{"FrameOpções"},
+             {{"Desenhar", Side::Below},
+              {"ApagarGráfico", Side::Below},
+              {"CorGráfico", Side::Below},
+              {"CorFundo", Side::Below},
+              {"EixosRad", Side::Below},
+              {"CopiarFunção", Side::Below},
+              {"Exemplos", Side::Below}}}}},
+          {"ponto-limites.png",
+           {{{"Frame7", "Frame8"},
+             {{"PontoLimite", Side::Right},
+              {"LimiteEsquerda", Side::Right},
+              {"LimiteDireita", Side::Right},
+              {"Label18", Side::Right},
+              {"Label19", Side::Right},
+              {"Frame7/Parar", Side::Below},
+              {"HScroll1", Side::Above}}}}},
+          {"ponto-janela.png", {}, true}}},
+        {WindowId::Form5,
+         {{"exemplos.png",
+           {{{"FrameFinitos/Label1", "FrameFinitos/Command1", "FrameFinitos/Command4"},
+             {{"FrameFinitos/Command1", Side::Left}}},
+            {{"Fechar"}, {{"Fechar", Side::Left}}, 0, true}}}}},
+        {WindowId::Form10,
+         {{"infinitos-entradas.png",
+           {{{"Frame2", "FrameOpções"},
+             {{"Função1", Side::Right},
+              {"DesenharGráfico", Side::Below},
+              {"ApagarGráfico", Side::Below},
+              {"CorGráfico", Side::Below},
+              {"CorFundo", Side::Below},
+              {"CopiarFunção", Side::Below},
+              {"EixosRad", Side::Below},
+              {"Exemplos", Side::Below}}}}},
+          {"infinitos-limites.png",
+           {{{"LimitesLaterais", "Frame1"},
+             {{"ValorPonto", Side::Right},
+              {"LateralInfinitoEsquerda", Side::Right},
+              {"LateralInfinitoDireita", Side::Right},
+              {"Label12", Side::Right},
+              {"Label13", Side::Right},
+              // Over the "- ∞" and "+ ∞" that end these options' captions.
+              {"MenosInfinito", Side::Above, "Label16"},
+              {"MaisInfinito", Side::Above, "Label10"},
+              {"Label7", Side::Right},
+              {"Label15", Side::Right}}}}},
+          {"infinitos-assimptotas.png",
+           {{{"Frame3"},
+             {{"Verticais", Side::Right},
+              {"Oblíquas", Side::Right},
+              {"HorizontalEsquerda", Side::Right},
+              {"HorizontalDireita", Side::Right}}}}},
+          {"infinitos-janela.png", {}, true}}},
+        {WindowId::Form11,
+         {{"visualizador.png",
+           {{{"Command1", "SetaE", "Label3", "Label4"},
+             {{"Command1", Side::Right}, {"SetaE", Side::Below}, {"SetaD", Side::Below}, {"Label2", Side::Below}}}}}}},
+    };
+    return specs;
+}
+
+// The platform of the rendering: nothing waits, nothing leaves the process,
+// and a message box at opening is a fault of the page, reported.
+class QuietPlatform final : public Platform {
+public:
+    QStringList messages;
+    void messageBox(QWidget*, const QString& text, Icon, const QString&) override { messages << text; }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    void clipboardClear() override {}
+    void clipboardSetImage(const QImage&) override {}
+    void sleep(int) override {}
+    void processEvents() override { QCoreApplication::processEvents(); }
+};
+
+[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+// Delivers what opening a window posted: its layout, the graph surfaces'
+// flushes, activation.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+QObject* findPath(QWidget* window, const QString& path) {
+    QObject* at = window;
+    for (const QString& name : path.split(QLatin1Char('/'))) {
+        QObject* next = at->findChild<QObject*>(name);
+        if (!next) fail(QStringLiteral("%1: no control %2").arg(window->objectName(), path));
+        at = next;
+    }
+    return at;
+}
+
+QMenuBar* menuBarOf(QWidget* window) {
+    auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+    if (!bar) fail(QStringLiteral("%1 has no menu bar").arg(window->objectName()));
+    return bar;
+}
+
+// Where a control is in its window; for a radio button or a check box only
+// as far as its text goes, so a mark beside it sits by the caption.
+QRect placeInWindow(QWidget* window, const QString& path, QMenu* open, QPoint openAt) {
+    QObject* found = findPath(window, path);
+    if (auto* action = qobject_cast<QAction*>(found)) {
+        if (open && open->actions().contains(action))
+            return open->actionGeometry(action).translated(openAt);
+        QMenuBar* bar = menuBarOf(window);
+        const QRect r = bar->actionGeometry(action);
+        if (r.isEmpty()) fail(QStringLiteral("%1: %2 is not on the menu bar").arg(window->objectName(), path));
+        return r.translated(bar->mapTo(window, QPoint(0, 0)));
+    }
+    auto* widget = qobject_cast<QWidget*>(found);
+    if (!widget) fail(QStringLiteral("%1: %2 is not a control").arg(window->objectName(), path));
+    QRect r(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget))
+        r.setWidth(std::min(r.width(), widget->sizeHint().width()));
+    return r;
+}
+
+// The centre of a mark beside `target` (window pixels) for a picture drawn at
+// `scale`: the mark keeps its size in the picture whatever the scale.
+QPointF markCentre(const QRect& target, Side side, double scale) {
+    const QRectF t(target);
+    const double reach = (kMarkGap + kMarkDiameter / 2.0) / scale;
+    QPointF c;
+    switch (side) {
+    case Side::Left: c = QPointF(t.left() - reach, t.center().y()); break;
+    case Side::Right: c = QPointF(t.right() + reach, t.center().y()); break;
+    case Side::Above: c = QPointF(t.center().x(), t.top() - reach); break;
+    case Side::Below: c = QPointF(t.center().x(), t.bottom() + reach); break;
+    }
+    return c;
+}
+
+QRectF markAround(QPointF centre, double scale) {
+    const double r = kMarkDiameter / 2.0 / scale;
+    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+}
+
+void drawMark(QPainter& p, const QRect& mark, int number) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(QColor(214, 0, 0));
+    p.drawEllipse(QRectF(mark).adjusted(0.75, 0.75, -0.75, -0.75));
+    QFont font(standInFamily(QStringLiteral("Arial")));
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(mark).translated(0, 0.5), Qt::AlignCenter, QString::number(number));
+    p.restore();
+}
+
+struct RenderedPiece {
+    QImage image;
+    double scale = 1;
+    std::vector<Callout> callouts;
+};
+
+RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& piece) {
+    // The window on a white sheet a little larger than it, so that a mark
+    // may stand beside a control at the window's edge.
+    QImage canvas(whole.size() + QSize(2 * kSheet, 2 * kSheet), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter sheet(&canvas);
+    sheet.drawImage(kSheet, kSheet, whole);
+    QRect wanted;
+    QMenu* open = nullptr;
+    QPoint openAt;
+    if (piece.openMenu) {
+        // The drop-down as it opens under its title.
+        open = qobject_cast<QMenu*>(findPath(window, QString::fromUtf8(piece.openMenu)));
+        if (!open) fail(QStringLiteral("%1: no menu %2").arg(window->objectName(), piece.openMenu));
+        open->ensurePolished();
+        open->resize(open->sizeHint());
+        const QRect title = placeInWindow(window, open->menuAction()->objectName(), nullptr, {});
+        openAt = title.bottomLeft() + QPoint(0, 1);
+        sheet.drawPixmap(openAt + QPoint(kSheet, kSheet), open->grab());
+        wanted = QRect(openAt, open->size());
+    }
+    sheet.end();
+    for (const char* name : piece.around) wanted |= placeInWindow(window, QString::fromUtf8(name), open, openAt);
+    std::vector<QRect> targets, besides;
+    for (const MarkSpec& m : piece.marks) {
+        targets.push_back(placeInWindow(window, QString::fromUtf8(m.control), open, openAt));
+        besides.push_back(m.beside ? placeInWindow(window, QString::fromUtf8(m.beside), open, openAt) : targets.back());
+    }
+
+    // Full size when the crop fits the viewer's width; a wider one is drawn
+    // smaller, down to kMinCropScale, its marks keeping their size.
+    double scale = 1;
+    QRect crop;
+    std::vector<QPointF> centres;
+    for (int pass = 0; pass < 4; ++pass) {
+        QRectF reach(wanted);
+        centres.clear();
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            centres.push_back(markCentre(besides[i], piece.marks[i].side, scale));
+            reach |= markAround(centres.back(), scale);
+        }
+        const int margin = int(std::ceil(kMargin / scale));
+        crop = reach.toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(kSheet, kSheet) &
+               canvas.rect();
+        if (crop.width() * scale <= kMaxWidth) break;
+        scale = std::max(kMinCropScale, double(kMaxWidth) / crop.width());
+    }
+    if (piece.maxHeight > 0) crop.setHeight(std::min(crop.height(), piece.maxHeight));
+    // A crop that still outgrows the viewer's page keeps its top left corner;
+    // the test reports the marks that fall out.
+    crop.setWidth(std::min(crop.width(), int(kMaxWidth / scale)));
+    crop.setHeight(std::min(crop.height(), int(kMaxHeight / scale)));
+
+    RenderedPiece out;
+    out.scale = scale;
+    out.image = canvas.copy(crop);
+    if (scale < 1)
+        out.image = out.image.scaled(std::min(kMaxWidth, int(std::lround(crop.width() * scale))),
+                                     std::min(kMaxHeight, int(std::lround(crop.height() * scale))),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPointF origin = crop.topLeft() - QPoint(kSheet, kSheet);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        QRect mark(0, 0, kMarkDiameter, kMarkDiameter);
+        mark.moveCenter(((centres[i] - origin) * scale).toPoint());
+        const QRect target =
+            QRectF((QPointF(targets[i].topLeft()) - origin) * scale, QSizeF(targets[i].size()) * scale).toAlignedRect();
+        out.callouts.push_back({0, QString::fromUtf8(piece.marks[i].control), mark, target});
+    }
+    return out;
+}
+
+Picture render(QWidget* window, const QImage& whole, const PictureSpec& spec) {
+    Picture picture;
+    picture.name = QString::fromUtf8(spec.name);
+    picture.overview = spec.overview;
+    if (spec.overview) {
+        picture.scale = double(kMaxWidth) / whole.width();
+        picture.image = whole.scaledToWidth(kMaxWidth, Qt::SmoothTransformation);
+        return picture;
+    }
+
+    std::vector<RenderedPiece> pieces;
+    QSize size(0, -kPieceGap);
+    for (const Piece& piece : spec.pieces) {
+        pieces.push_back(renderPiece(window, whole, piece));
+        size = QSize(std::max(size.width(), pieces.back().image.width()),
+                     size.height() + kPieceGap + pieces.back().image.height());
+    }
+    picture.image = QImage(size, QImage::Format_RGB32);
+    picture.image.fill(Qt::white);
+    QPainter p(&picture.image);
+    int top = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        RenderedPiece& piece = pieces[k];
+        if (k > 0) {
+            // The cut between two crops of the window.
+            p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+            p.drawLine(0, top - kPieceGap / 2 - 1, size.width() - 1, top - kPieceGap / 2 - 1);
+        }
+        const int left = spec.pieces[k].alignRight ? size.width() - piece.image.width() : 0;
+        p.drawImage(left, top, piece.image);
+        for (Callout& c : piece.callouts) {
+            c.number = int(picture.callouts.size()) + 1;
+            c.mark.translate(left, top);
+            c.target.translate(left, top);
+            drawMark(p, c.mark, c.number);
+            picture.callouts.push_back(c);
+        }
+        picture.scale = k == 0 ? piece.scale : std::min(picture.scale, piece.scale);
+        top += piece.image.height() + kPieceGap;
+    }
+    return picture;
+}
+
+// Shows a window as a user first meets it: the pages from the title page's
+// menus, the examples window from the point-limit page's button.
+QWidget* open(AppNavigator& nav, WindowId id) {
+    QWidget* title = nav.find(WindowId::Form2);
+    auto trigger = [&](QWidget* from, const char* item) {
+        auto* action = from ? from->findChild<QAction*>(QString::fromUtf8(item)) : nullptr;
+        if (!action) fail(QStringLiteral("no menu item %1").arg(item));
+        action->trigger();
+    };
+    switch (id) {
+    case WindowId::Form2: nav.show(WindowId::Form2); break;
+    case WindowId::Form7: trigger(title, "ConceitoLimite"); break;
+    case WindowId::Form8: trigger(title, "ConceitoContinuidade"); break;
+    case WindowId::Form1: trigger(title, "LimitePonto"); break;
+    case WindowId::Form10: trigger(title, "LimitesInfinitos"); break;
+    case WindowId::Form11: trigger(title, "Comentários"); break;
+    case WindowId::Form5: {
+        trigger(title, "LimitePonto");
+        settle();
+        QWidget* page = nav.find(WindowId::Form1);
+        auto* button = page ? page->findChild<QAbstractButton*>(QStringLiteral("Exemplos")) : nullptr;
+        if (!button) fail(QStringLiteral("no Exemplos button on the point-limit page"));
+        button->click();
+        break;
+    }
+    default: fail(QStringLiteral("no way to open window %1").arg(int(id)));
+    }
+    settle();
+    QWidget* w = nav.find(id);
+    if (!w || !w->isVisible()) fail(QStringLiteral("window %1 did not open").arg(int(id)));
+    return w;
+}
+
+} // namespace
+
+void useOffscreenScreen() {
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ZENTARI_PICTURE_SCREEN);
+    // One window pixel per picture pixel, whatever scaling the user asks of the program.
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING"})
+        qunsetenv(scaling);
+}
+
+void prepareApplication() {
+    installFontSubstitutions();
+    QFont standard(QStringLiteral("MS Sans Serif"));
+    standard.setPointSizeF(8.25);
+    QApplication::setFont(standard);
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+}
+
+std::vector<Picture> renderAll(std::vector<Window>* windows) {
+    QuietPlatform platform;
+    std::vector<Picture> pictures;
+    {
+        AppNavigator nav(platform, &createWindow, [] {});
+        open(nav, WindowId::Form2);
+        for (const WindowSpec& w : windowSpecs()) {
+            QWidget* window = open(nav, w.id);
+            if (!platform.messages.isEmpty())
+                fail(QStringLiteral("window %1 showed a message at opening: %2")
+                         .arg(int(w.id))
+                         .arg(platform.messages.join(QStringLiteral(" / "))));
+            const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (windows) windows->push_back({window->objectName(), whole});
+            for (const PictureSpec& spec : w.pictures) pictures.push_back(render(window, whole, spec));
+            // Back to the title page, as a user closes a window to open the next.
+            if (w.id == WindowId::Form5) {
+                if (auto* fechar = window->findChild<QAbstractButton*>(QStringLiteral("Fechar"))) fechar->click();
+                nav.close(WindowId::Form1);
+            } else if (w.id != WindowId::Form2) {
+                nav.close(w.id);
+            }
+            settle();
+        }
+    }   // every window goes with the navigator, before the platform
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return pictures;
+}
+
+QString resourcePath(const QString& name) { return QStringLiteral(":/viewers/instrucoes/paginas/") + name; }
+
+} // namespace page_pictures
