@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-l10n-tools qt6-base-private-dev
   libgtest-dev googletest libbenchmark-dev libmuparser-dev
   fonts-liberation fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xauth

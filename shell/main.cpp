@@ -5,6 +5,7 @@
 #include "kit/AppNavigator.h"
 #include "shell/ScreenFactor.h"
 #include "shell/WindowFactory.h"
+#include "translations/Translation.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     // The whole program larger on a larger screen, decided before Qt starts.
     screen_factor::choose(argc, argv);
     QApplication app(argc, argv);
+    installPortugueseTranslation(app);  // Qt's own texts too, whatever the locale
     app.setApplicationName(QStringLiteral("Zentari"));
     // Windows are closed only through the program's own menus and buttons.
     app.setQuitOnLastWindowClosed(false);

@@ -22,7 +22,10 @@ void RealPlatform::messageBox(QWidget* parent, const QString& text, Icon icon,
 }
 
 std::optional<QColor> RealPlatform::chooseColor(QWidget* parent, const QColor& current) {
-    const QColor chosen = QColorDialog::getColor(current, parent);
+    // Qt's own dialog everywhere: the native one a desktop may offer (GNOME's)
+    // is beyond the program's translation. Its title comes from that translation.
+    const QColor chosen = QColorDialog::getColor(current, parent, QString(),
+                                                 QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
