@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -153,32 +154,45 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
     }
 }
 
-QImage transparentPicture() {
-    QImage picture(Overlay::kSize, Overlay::kSize, QImage::Format_ARGB32);
+QImage transparentPicture(double ratio) {
+    const int side = ratio == 1 ? Overlay::kSize : int(std::ceil(Overlay::kSize * ratio - 1e-6));
+    QImage picture(side, side, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
+    if (ratio != 1) picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
-// A one-pixel diagonal stroke from (x1, y1) to (x2, y2), |dx| == |dy|.
-void diagonal(QImage& picture, int x1, int y1, int x2, int y2) {
-    const int n = std::abs(x2 - x1);
-    const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
-    for (int k = 0; k <= n; ++k) picture.setPixel(x1 + k * sx, y1 + k * sy, 0xFF000000u);
+// A one-pixel diagonal stroke from pixel (x1, y1) to (x2, y2), |dx| == |dy|,
+// in the pen a surface draws at the ratio: logical pixel k starts at device
+// pixel round(k r) and a stroke is round(r) device pixels thick, so the tip
+// meets the axis line the surface draws there.
+void diagonal(QImage& picture, double ratio, int x1, int y1, int x2, int y2) {
+    const int pen = ratio == 1 ? 1 : std::max(1, int(std::lround(ratio)));
+    auto device = [ratio](int v) { return ratio == 1 ? v : int(std::lround(v * ratio)); };
+    const int dx1 = device(x1), dy1 = device(y1), dx2 = device(x2), dy2 = device(y2);
+    const int n = std::abs(dx2 - dx1);
+    const int sx = dx2 > dx1 ? 1 : -1, sy = dy2 > dy1 ? 1 : -1;
+    for (int k = 0; k <= n; ++k)
+        for (int i = 0; i < pen; ++i)
+            for (int j = 0; j < pen; ++j) {
+                const int x = dx1 + k * sx + i, y = dy1 + k * sy + j;
+                if (picture.valid(x, y)) picture.setPixel(x, y, 0xFF000000u);
+            }
 }
 
 }  // namespace
 
-QImage ArrowheadRight() {
-    QImage picture = transparentPicture();
-    diagonal(picture, 0, 0, 4, 4);
-    diagonal(picture, 0, 8, 4, 4);
+QImage ArrowheadRight(double devicePixelRatio) {
+    QImage picture = transparentPicture(devicePixelRatio);
+    diagonal(picture, devicePixelRatio, 0, 0, 4, 4);
+    diagonal(picture, devicePixelRatio, 0, 8, 4, 4);
     return picture;
 }
 
-QImage ArrowheadUp() {
-    QImage picture = transparentPicture();
-    diagonal(picture, 0, 4, 4, 0);
-    diagonal(picture, 8, 4, 4, 0);
+QImage ArrowheadUp(double devicePixelRatio) {
+    QImage picture = transparentPicture(devicePixelRatio);
+    diagonal(picture, devicePixelRatio, 0, 4, 4, 0);
+    diagonal(picture, devicePixelRatio, 8, 4, 4, 0);
     return picture;
 }
 

@@ -39,9 +39,10 @@ inline constexpr double kHalfPiFrame = kPiFrame / 2;
 
 // The arrowhead pictures (16 x 16, black one-pixel strokes, transparent
 // elsewhere): Image3 points right, 5 wide and 9 high, tip at column 4, row 4;
-// Image2 points up, 9 wide and 5 high, tip at column 4, row 0.
-QImage ArrowheadRight();
-QImage ArrowheadUp();
+// Image2 points up, 9 wide and 5 high, tip at column 4, row 0.  For a scaled
+// screen, drawn in its device pixels with a surface's one-pixel pen.
+QImage ArrowheadRight(double devicePixelRatio = 1);
+QImage ArrowheadUp(double devicePixelRatio = 1);
 
 // Point-limit page (Form1): erases Picture1 and Picture2, sets both to the
 // frame's coordinates (Picture1 AutoRedraw on, Picture2 off, copy pen, solid

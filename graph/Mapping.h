@@ -9,7 +9,11 @@
 // frame's window [-12.96, 12.96] on a 627-pixel client the origin falls on
 // column 313.5, the middle of pixel 313, and the picture is symmetric about
 // it; points placed a whole number of pixels from the origin land on cell
-// middles too, so float rounding never flips them to the next pixel.
+// middles too, so float rounding never flips them to the next pixel.  On a
+// screen scaled by a ratio r a surface maps to its device pixels, r to a
+// logical pixel (Surface.h): a cell middle then lies at (k + 0.5) r, clear of
+// pixel edges for r a multiple of 1/4 save whole numbers, where it falls on
+// an edge and the pen's square of round(r) pixels is centred on it.
 
 #include <cmath>
 

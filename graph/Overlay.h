@@ -3,6 +3,13 @@
 // 16 x 16 child of the surface, transparent outside its drawing, placed in the
 // surface's world coordinates.  It is never part of the surface's images, so
 // erasing, repainting or copying the surface neither removes nor includes it.
+//
+// On a screen scaled by a device pixel ratio r the picture is placed in the
+// surface's device pixels, where the surface draws: a widget can only sit on
+// whole logical pixels, so the child is a little larger than the picture and
+// paints it at the exact device pixel inside.  A picture made for the ratio
+// (its devicePixelRatio r) is painted 1:1; another is scaled to 16 x 16
+// logical pixels.
 
 #include <QImage>
 #include <QWidget>
@@ -22,7 +29,10 @@ public:
 
     // Puts the picture's top-left corner at the pixel containing the world
     // point (left, top) of the surface's current coordinate system (see
-    // ScaleMapping).  A NaN coordinate leaves the picture where it is.
+    // ScaleMapping); on a scaled screen at the first device pixel of the
+    // square a one-pixel pen draws for that point, so a picture's pixel k
+    // falls where the surface draws the point k logical pixels further.  A
+    // NaN coordinate leaves the picture where it is.
     void Move(float left, float top);
 
     // The picture's own visibility (it shows only while its surface does).
@@ -32,13 +42,20 @@ public:
     // Brings the picture in front of the surface's other overlay pictures.
     void ZOrder() { raise(); }
 
-    // Top-left pixel of the picture inside the surface's client area.
+    // Top-left pixel of the picture inside the surface's client area (in
+    // logical pixels; on a scaled screen, of the widget holding it).
     QPoint clientPosition() const;
+    // Top-left pixel of the picture in the surface's images (device pixels).
+    QPoint devicePosition() const { return devicePosition_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The widget's size for the surface's current ratio.
+    void fitToRatio();
+
     Surface* surface_;
     QImage picture_;
+    QPoint devicePosition_;
 };

@@ -78,6 +78,8 @@ Surface::Surface(QWidget* parent) : QFrame(parent), printCache_(std::make_unique
     setLineWidth(2);
     setAttribute(Qt::WA_OpaquePaintEvent);
     backColor_ = palette().color(QPalette::Button).rgb() | 0xFF000000u;
+    ratio_ = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+    updatePen();
     resizeImages(contentsRect().width(), contentsRect().height());
 }
 
@@ -95,47 +97,135 @@ void Surface::Scale(float x1, float y1, float x2, float y2) {
     const float width = x2 - x1, height = y2 - y1;
     if (!(std::isfinite(width) && std::isfinite(height)) || width == 0 || height == 0) return;
     scaleMode_ = ScaleMode::User;
-    map_ = ScaleMapping(x1, y1, width, height, clientW_, clientH_);
+    setWindow(x1, y1, width, height);
 }
 
+// The world of Pixels and Twips counts logical pixels; the mapping goes to
+// the images' device pixels.
 void Surface::resetMapping() {
     switch (scaleMode_) {
     case ScaleMode::Pixels:
-        map_ = ScaleMapping(0, 0, float(clientW_), float(clientH_), clientW_, clientH_);
+        setWindow(0, 0, float(clientW_), float(clientH_));
         break;
     case ScaleMode::Twips:
-        map_ = ScaleMapping(0, 0, float(clientW_ * kTwipsPerPixel), float(clientH_ * kTwipsPerPixel),
-                            clientW_, clientH_);
+        setWindow(0, 0, float(clientW_ * kTwipsPerPixel), float(clientH_ * kTwipsPerPixel));
         break;
     default:
-        map_ = ScaleMapping(map_.left(), map_.top(), map_.width(), map_.height(), clientW_, clientH_);
+        setWindow(map_.left(), map_.top(), scaleWidth_, scaleHeight_);
         break;
     }
+}
+
+void Surface::setWindow(float left, float top, float width, float height) {
+    scaleWidth_ = width;
+    scaleHeight_ = height;
+    if (ratio_ == 1 || clientW_ <= 0 || clientH_ <= 0) {
+        map_ = ScaleMapping(left, top, width, height, imageW_, imageH_);
+        return;
+    }
+    // Exactly ratio_ device pixels to a logical pixel: the mapping's window
+    // spans the whole images, a fraction of a pixel beyond the client when
+    // its device size was rounded up.
+    const double spanX = double(imageW_) / (clientW_ * ratio_), spanY = double(imageH_) / (clientH_ * ratio_);
+    map_ = ScaleMapping(left, top, float(width * spanX), float(height * spanY), imageW_, imageH_);
+}
+
+namespace {
+
+// Device pixels covering `logical` pixels at the ratio (see Surface.h).
+int deviceExtent(int logical, double ratio) {
+    if (ratio == 1) return logical;
+    return std::max(int(std::ceil(logical * ratio - 1e-6)), 0);
+}
+
+}  // namespace
+
+void Surface::updatePen() {
+    penSize_ = ratio_ == 1 ? drawWidth_ : std::max(1, int(std::lround(drawWidth_ * ratio_)));
+    pen_ = penSize_ == 1 && !rasterPen() ? Pen::Copy : Pen::Other;
+}
+
+void Surface::updateRatio() {
+    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    updatePen();
+    resizeImages(clientW_, clientH_);
 }
 
 void Surface::resizeImages(int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == clientW_ && height == clientH_ && !persistent_.isNull()) return;
-    QImage persistent(width, height, QImage::Format_RGB32);
-    QImage screen(width, height, QImage::Format_RGB32);
+    const int deviceW = deviceExtent(width, ratio_), deviceH = deviceExtent(height, ratio_);
+    if (width == clientW_ && height == clientH_ && deviceW == imageW_ && deviceH == imageH_ &&
+        !persistent_.isNull())
+        return;
+    unitPen_ = ratio_ == 1 ? 1 : std::max(1, int(std::lround(ratio_)));
+    dotPeriod_ = ratio_ == 1 ? 3 : std::max(3, int(std::lround(3 * ratio_)));
+    QImage persistent(deviceW, deviceH, QImage::Format_RGB32);
+    QImage screen(deviceW, deviceH, QImage::Format_RGB32);
+    if (ratio_ != 1) {
+        // Text printed on these images is rendered at the device resolution.
+        for (QImage* image : {&persistent, &screen}) {
+            image->setDotsPerMeterX(int(std::lround(image->dotsPerMeterX() * ratio_)));
+            image->setDotsPerMeterY(int(std::lround(image->dotsPerMeterY() * ratio_)));
+        }
+    }
     persistent.fill(backColor_);
     screen.fill(backColor_);
     clearUpperVectorState();
-    // Keep what was drawn, anchored at the top-left corner.
+    // Keep what was drawn, anchored at the top-left corner (rescaled when the
+    // screen's ratio changed, a window moved to another screen).
     fillPersistentIfErased();
-    const int keepW = std::min(width, clientW_), keepH = std::min(height, clientH_);
+    const bool rescale = !persistent_.isNull() && clientW_ > 0 && clientH_ > 0 &&
+                         (imageW_ != deviceExtent(clientW_, ratio_) || imageH_ != deviceExtent(clientH_, ratio_));
+    QImage oldPersistent = persistent_, oldScreen = screenShared_ ? QImage() : screen_;
+    if (rescale) {
+        const QSize to(deviceExtent(clientW_, ratio_), deviceExtent(clientH_, ratio_));
+        oldPersistent = oldPersistent.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!oldScreen.isNull()) oldScreen = oldScreen.scaled(to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        clearUpperVectorState();
+    }
+    const int keepW = std::min(deviceW, oldPersistent.width()), keepH = std::min(deviceH, oldPersistent.height());
     for (int y = 0; y < keepH; ++y) {
-        std::memcpy(persistent.scanLine(y), persistent_.constScanLine(y), std::size_t(keepW) * 4);
-        if (!screenShared_) std::memcpy(screen.scanLine(y), screen_.constScanLine(y), std::size_t(keepW) * 4);
+        std::memcpy(persistent.scanLine(y), oldPersistent.constScanLine(y), std::size_t(keepW) * 4);
+        if (!oldScreen.isNull()) std::memcpy(screen.scanLine(y), oldScreen.constScanLine(y), std::size_t(keepW) * 4);
     }
     persistent_ = std::move(persistent);
     screen_ = std::move(screen);
     clientW_ = width;
     clientH_ = height;
+    imageW_ = deviceW;
+    imageH_ = deviceH;
     cacheBits();
     resetMapping();
-    markDirty(0, 0, clientW_ - 1, clientH_ - 1);
+    markDirty(0, 0, imageW_ - 1, imageH_ - 1);
+}
+
+QImage Surface::Image() const {
+    ensureSize();
+    const_cast<Surface*>(this)->fillPersistentIfErased();
+    if (ratio_ == 1) return persistent_.copy();
+    // Area-averaged down to the logical size.
+    QImage image = persistent_.scaled(clientW_, clientH_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDotsPerMeterX(int(std::lround(persistent_.dotsPerMeterX() / ratio_)));
+    image.setDotsPerMeterY(int(std::lround(persistent_.dotsPerMeterY() / ratio_)));
+    clearUpperVectorState();
+    return image;
+}
+
+QRect Surface::toDevice(const QRect& logical) const {
+    if (ratio_ == 1) return logical;
+    const QRectF scaled(logical.x() * ratio_, logical.y() * ratio_, logical.width() * ratio_,
+                        logical.height() * ratio_);
+    return scaled.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, imageW_, imageH_));
+}
+
+QRect Surface::toLogical(const QRect& device) const {
+    if (ratio_ == 1) return device;
+    const QRectF scaled(device.x() / ratio_, device.y() / ratio_, device.width() / ratio_,
+                        device.height() / ratio_);
+    return scaled.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, clientW_, clientH_));
 }
 
 void Surface::cacheBits() {
@@ -170,6 +260,7 @@ QImage& Surface::shownImage() {
 
 void Surface::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
+    updateRatio();
     resizeImages(contentsRect().width(), contentsRect().height());
 }
 
@@ -179,7 +270,7 @@ void Surface::erase() {
     persistentErased_ = true;
     screenShared_ = true;
     updateTargets();
-    if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
+    if (imageW_ > 0 && imageH_ > 0) markDirty(0, 0, imageW_ - 1, imageH_ - 1);
 }
 
 void Surface::ClearPicture() { erase(); }
@@ -196,7 +287,7 @@ void Surface::setBackColor(const QColor& colour) {
 }
 
 void Surface::plot(int col, int row, QRgb pen) {
-    if (col < 0 || row < 0 || col >= clientW_ || row >= clientH_) return;
+    if (col < 0 || row < 0 || col >= imageW_ || row >= imageH_) return;
     const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
     if (rasterPen()) {
         screenBits_[at] = rasterOp(screenBits_[at], pen);
@@ -209,12 +300,11 @@ void Surface::plot(int col, int row, QRgb pen) {
 
 void Surface::stampPoint(int col, int row, QRgb colour) {
     const QRgb pen = colour | 0xFF000000u;
-    const int half = (drawWidth_ - 1) / 2;
-    for (int dy = 0; dy < drawWidth_; ++dy)
-        for (int dx = 0; dx < drawWidth_; ++dx) plot(col - half + dx, row - half + dy, pen);
-    markDirty(std::max(col - half, 0), std::max(row - half, 0),
-              std::min(col - half + drawWidth_ - 1, clientW_ - 1),
-              std::min(row - half + drawWidth_ - 1, clientH_ - 1));
+    for (int dy = 0; dy < penSize_; ++dy)
+        for (int dx = 0; dx < penSize_; ++dx) plot(col + dx, row + dy, pen);
+    const int left = std::max(col, 0), top = std::max(row, 0);
+    const int right = std::min(col + penSize_ - 1, imageW_ - 1), bottom = std::min(row + penSize_ - 1, imageH_ - 1);
+    if (left <= right && top <= bottom) markDirty(left, top, right, bottom);
 }
 
 void Surface::Line(float x1, float y1, float x2, float y2) { drawSegment(x1, y1, x2, y2, foreColor_); }
@@ -227,43 +317,72 @@ void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
     ensureSize();
     currentX_ = x2;
     currentY_ = y2;
-    if (clientW_ <= 0 || clientH_ <= 0) return;
+    if (imageW_ <= 0 || imageH_ <= 0) return;
     prepareToDraw();
     const QRgb pen = colour | 0xFF000000u;
     double c1 = map_.column(x1), r1 = map_.row(y1), c2 = map_.column(x2), r2 = map_.row(y2);
     if (!(std::isfinite(c1) && std::isfinite(r1) && std::isfinite(c2) && std::isfinite(r2))) return;
-    const double startC = std::floor(c1), startR = std::floor(r1);
-    // Clip to a one-pixel ring around the client area, so the Bresenham walk
+    // The walk goes through the top-left pixels of the pen's squares (the
+    // pixels themselves for a one-pixel pen).
+    const double startC = penStartReal(c1), startR = penStartReal(r1);
+    const int wide = penSize_ - 1;
+    // Clip to a ring one pen wide around the picture, so the Bresenham walk
     // stays short even for far-away ends.
-    if (!clipSegment(c1, r1, c2, r2, -1.0, clientW_ + 1.0, clientH_ + 1.0)) return;
-    int x = int(std::floor(c1)), y = int(std::floor(r1));
-    const int xe = int(std::floor(c2)), ye = int(std::floor(r2));
-    // Keep the dot pattern in phase with the unclipped start.
-    int phase = 0;
-    if (drawStyle_ == DrawStyle::Dot) {
-        const double skipped = std::max(std::fabs(x - startC), std::fabs(y - startR));
-        phase = int(std::fmod(skipped, 3.0));
-    }
+    if (!clipSegment(c1, r1, c2, r2, -1.0 - wide, imageW_ + 1.0 + wide, imageH_ + 1.0 + wide)) return;
+    int x = penStart(c1), y = penStart(r1);
+    const int xe = penStart(c2), ye = penStart(r2);
     const bool dotted = drawStyle_ == DrawStyle::Dot;
+    // Keep the dot pattern in phase with the unclipped start: steps until the
+    // next dot (0: a dot now).
+    int untilDot = 0;
+    if (dotted) {
+        const double skipped = std::max(std::fabs(x - startC), std::fabs(y - startR));
+        const int phase = int(std::fmod(skipped, double(dotPeriod_)));
+        untilDot = phase == 0 ? 0 : dotPeriod_ - phase;
+    }
     const int dx = std::abs(xe - x), sx = x < xe ? 1 : -1;
     const int dy = -std::abs(ye - y), sy = y < ye ? 1 : -1;
     int err = dx + dy;
-    const bool thin = drawWidth_ == 1;
-    for (int k = phase;; ++k) {
-        if (!dotted || k % 3 == 0) {
-            if (thin) plot(x, y, pen);
-            else stampPoint(x, y, pen);
+    const int x0 = x, y0 = y;
+    if (wide == 0) {
+        for (;;) {
+            if (!dotted || untilDot == 0) plot(x, y, pen);
+            if (dotted) untilDot = untilDot == 0 ? dotPeriod_ - 1 : untilDot - 1;
+            if (x == xe && y == ye) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x += sx; }
+            if (e2 <= dx) { err += dx; y += sy; }
         }
-        if (x == xe && y == ye) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+    } else {
+        // A wide pen: each step a run of penSize_ pixels across the line, so
+        // the line is that many pixels thick all along, and the steps' runs
+        // never overlap, so each pixel is touched once (which keeps the
+        // raster operations exact: a line drawn twice in Invert is gone).
+        // The pen's square at the line's far end (in x or y) and every dot
+        // are whole squares.
+        const bool alongX = dx >= -dy;
+        const bool forward = alongX ? sx > 0 : sy > 0;
+        for (bool first = true;; first = false) {
+            const bool last = x == xe && y == ye;
+            if (!dotted || untilDot == 0) {
+                const int length = dotted || (forward ? last : first) ? wide : 0;
+                for (int along = 0; along <= length; ++along)
+                    for (int across = 0; across <= wide; ++across) {
+                        if (alongX) plot(x + along, y + across, pen);
+                        else plot(x + across, y + along, pen);
+                    }
+            }
+            if (dotted) untilDot = untilDot == 0 ? dotPeriod_ - 1 : untilDot - 1;
+            if (last) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; x += sx; }
+            if (e2 <= dx) { err += dx; y += sy; }
+        }
     }
-    const int half = (drawWidth_ - 1) / 2;
-    const int left = std::max(std::min(int(std::floor(c1)), xe) - half, 0);
-    const int right = std::min(std::max(int(std::floor(c1)), xe) - half + drawWidth_ - 1, clientW_ - 1);
-    const int top = std::max(std::min(int(std::floor(r1)), ye) - half, 0);
-    const int bottom = std::min(std::max(int(std::floor(r1)), ye) - half + drawWidth_ - 1, clientH_ - 1);
+    const int left = std::max(std::min(x0, xe), 0);
+    const int right = std::min(std::max(x0, xe) + wide, imageW_ - 1);
+    const int top = std::max(std::min(y0, ye), 0);
+    const int bottom = std::min(std::max(y0, ye) + wide, imageH_ - 1);
     if (left <= right && top <= bottom) markDirty(left, top, right, bottom);
 }
 
@@ -391,7 +510,7 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
         // No pixels: the line moves by the font's height at the screen's resolution.
         const QFontMetrics metrics(standInFont(fontName_, fontSize_, fontBold_));
         currentX_ = map_.left();
-        currentY_ = float(map_.worldY(map_.row(currentY_) + metrics.height()));
+        currentY_ = float(map_.worldY(map_.row(currentY_) + metrics.height() * ratio_));
         return;
     }
     auto& cache = printCache_->texts;
@@ -405,9 +524,9 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
     const PrintedText& t = *found;
     const int col = map_.pixelColumn(currentX_), row = map_.pixelRow(currentY_);
     const QPoint pen(col, row + t.ascent);
-    if (!shown.isEmpty() && clientW_ > 0 && clientH_ > 0) {
+    if (!shown.isEmpty() && imageW_ > 0 && imageH_ > 0) {
         prepareToDraw();
-        const QRect client(0, 0, clientW_, clientH_);
+        const QRect client(0, 0, imageW_, imageH_);
         auto print = [&](QImage& image, QRgb* bits) {
             const QRect box = t.box.translated(pen);
             if (!box.intersects(client)) return;
@@ -465,22 +584,31 @@ void Surface::flushToScreen() {
     ensureSize();
     const QRect r = takeDirty();
     if (r.isEmpty() || !isVisible()) return;  // a hidden surface is painted whole when shown
-    repaint(r.translated(clientOrigin()));
+    repaint(toLogical(r).translated(clientOrigin()));
 }
 
 void Surface::Refresh() {
     ensureSize();
     screenShared_ = true;  // the screen shows the persistent image again
     updateTargets();
-    if (clientW_ > 0 && clientH_ > 0) markDirty(0, 0, clientW_ - 1, clientH_ - 1);
+    if (imageW_ > 0 && imageH_ > 0) markDirty(0, 0, imageW_ - 1, imageH_ - 1);
     flushToScreen();
 }
 
 bool Surface::event(QEvent* event) {
-    if (event->type() == kFlushEvent) {
-        flushPosted_ = false;
-        flushToScreen();
-        return true;
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::ParentChange:
+        updateRatio();  // the window may be on a screen of another ratio
+        break;
+    default:
+        if (event->type() == kFlushEvent) {
+            flushPosted_ = false;
+            flushToScreen();
+            return true;
+        }
+        break;
     }
     return QFrame::event(event);
 }
@@ -491,16 +619,30 @@ void Surface::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         if (!client.contains(event->rect())) drawFrame(&painter);
-        for (const QRect& r : event->region()) {
-            const QRect area = r.intersected(client);
-            if (!area.isEmpty())
-                painter.drawImage(area.topLeft(), shownImage(), area.translated(-client.topLeft()));
+        if (ratio_ == 1) {
+            for (const QRect& r : event->region()) {
+                const QRect area = r.intersected(client);
+                if (!area.isEmpty())
+                    painter.drawImage(area.topLeft(), shownImage(), area.translated(-client.topLeft()));
+            }
+        } else {
+            // The images' pixels go 1:1 to the device pixels, the client's
+            // top-left at the device pixel nearest to where Qt puts it.
+            painter.setClipRect(client, Qt::IntersectClip);
+            const QTransform deviceMap = painter.deviceTransform();
+            const QPoint origin = deviceMap.map(QPointF(client.topLeft())).toPoint();
+            painter.setWorldTransform(deviceMap.inverted());
+            const QImage& shown = shownImage();
+            for (const QRect& r : event->region()) {
+                const QRect area = toDevice(r.intersected(client).translated(-client.topLeft()));
+                if (!area.isEmpty()) painter.drawImage(QRectF(area.translated(origin)), shown, QRectF(area));
+            }
         }
     }
     clearUpperVectorState();  // a plotting loop may go on right after a repaint
     // What was drawn inside the painted area is now on screen.
     if (dirtyLeft_ <= dirtyRight_ &&
-        event->region().contains(QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_))
+        event->region().contains(toLogical(QRect(QPoint(dirtyLeft_, dirtyTop_), QPoint(dirtyRight_, dirtyBottom_)))
                                      .translated(client.topLeft())))
         takeDirty();
 }

@@ -3,7 +3,7 @@
 // whose client area carries a user coordinate system (Scale) in which the
 // pages draw points, lines and short texts.
 //
-// Two images back it, both the size of the client area:
+// Two images back it, both covering the client area:
 //  - the persistent image, what AutoRedraw on draws into and Image() returns;
 //  - the screen image, what the window shows.  AutoRedraw on draws into both;
 //    AutoRedraw off draws into the screen image only, so Refresh() (a repaint
@@ -26,6 +26,21 @@
 // Pixels: a world point is drawn in the pixel given by ScaleMapping (floor of
 // the real column and row).  Lines include both end pixels, touch each pixel
 // once, and are clipped to the client area.
+//
+// Screens scaled by a device pixel ratio r (QT_SCALE_FACTOR 1.25, 2...): the
+// images hold device pixels, ceil(client size x r) of them, so that Qt shows
+// them 1:1 instead of stretching a logical-size image (which blurs, and turns
+// a 1-pixel line into columns alternately 1 and 2 device pixels wide).  The
+// mapping runs from the world to these pixels; the world of Pixels and Twips
+// stays logical.  A pen is round(DrawWidth x r) device pixels (at least 1) and
+// a point is a square of that side centred on its world point, so every line
+// is the same whole number of pixels wide all along; the dot pattern is one
+// pen square every round(3 r) steps.  Print renders at r times the resolution.
+// Image() (the tests' and the clipboard's copy) is scaled smoothly down to the
+// logical size: drawings are pixel writes with no record to draw them again.
+// Ceil rather than round: a client at a fractional device offset spans up to
+// ceil(size x r) device pixels, all of which must be painted.  At r = 1 all of
+// this is the plain one-pixel drawing.
 
 #include "graph/Mapping.h"
 
@@ -33,6 +48,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
@@ -86,11 +102,15 @@ public:
     void setScaleMode(int mode);
     float ScaleLeft() const { return mapping().left(); }
     float ScaleTop() const { return mapping().top(); }
-    float ScaleWidth() const { return mapping().width(); }
-    float ScaleHeight() const { return mapping().height(); }
+    float ScaleWidth() const { ensureSize(); return scaleWidth_; }
+    float ScaleHeight() const { ensureSize(); return scaleHeight_; }
     // (x1, y1) becomes the top-left corner of the client area, (x2, y2) the
     // bottom-right one.  A zero width or height is ignored.
     void Scale(float x1, float y1, float x2, float y2);
+    // From the world to the images' pixels.  On a scaled screen these are
+    // device pixels, exactly pixelRatio() to a logical pixel, and the
+    // mapping's window spans the whole images (when their size was rounded
+    // up, a fraction of a pixel more than ScaleWidth and ScaleHeight).
     const ScaleMapping& mapping() const { ensureSize(); return map_; }
 
     bool AutoRedraw() const { return autoRedraw_; }
@@ -111,7 +131,8 @@ public:
     QColor ForeColor() const { return QColor(foreColor_); }
     void setForeColor(const QColor& colour) { foreColor_ = colour.rgb() | 0xFF000000u; }
 
-    // Pen width in pixels (1 in this program; wider pens stamp squares).
+    // Pen width in pixels (1 in this program).  A wider pen draws a point as
+    // a square and a line as runs that wide across it, each pixel once.
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width) {
         drawWidth_ = width < 1 ? 1 : width;
@@ -149,7 +170,8 @@ public:
     void Line(float x1, float y1, float x2, float y2, const QColor& colour);
 
     // One point in the colour with the current DrawMode: a direct pixel write
-    // with no repaint; CurrentX, CurrentY move to it.
+    // with no repaint; CurrentX, CurrentY move to it.  A point whose pixel is
+    // outside the picture draws nothing.
     void PSet(float x, float y, QRgb colour) {
         if (needsPrepare_) [[unlikely]] {
             // Out of line, so that no value of the point lives across a call
@@ -160,16 +182,16 @@ public:
         currentX_ = x;
         currentY_ = y;
         const double c = map_.column(x), r = map_.row(y);
-        if (!(c >= 0 && c < clientW_ && r >= 0 && r < clientH_)) return;  // also NaN
-        const int col = int(c), row = int(r);
+        if (!(c >= 0 && c < imageW_ && r >= 0 && r < imageH_)) return;  // also NaN
         if (pen_ == Pen::Copy) {
+            const int col = int(c), row = int(r);
             const std::size_t at = std::size_t(row) * stride_ + std::size_t(col);
             const QRgb pen = colour | 0xFF000000u;
             screenBits_[at] = pen;
             if (alsoBits_) alsoBits_[at] = pen;
             markDirty(col, row, col, row);
         } else {
-            stampPoint(col, row, colour);
+            stampPoint(penStart(c), penStart(r), colour);
         }
     }
     void PSet(float x, float y, const QColor& colour) { PSet(x, y, colour.rgb()); }
@@ -184,13 +206,17 @@ public:
     template <class... Items>
     void Print(const Items&... items) { Print({PrintItem(items)...}); }
 
-    // A deep copy of the persistent image (RGB32, client size).
-    QImage Image() const {
+    // A deep copy of the persistent image (RGB32, the client's logical size;
+    // scaled down smoothly from the device pixels on a scaled screen).
+    QImage Image() const;
+    // The persistent image as drawn, in device pixels (Image() at r = 1).
+    QImage deviceImage() const {
         ensureSize();
         const_cast<Surface*>(this)->fillPersistentIfErased();
         return persistent_.copy();
     }
-    // A deep copy of what the window shows, without overlay pictures.
+    // A deep copy of what the window shows, without overlay pictures, in
+    // device pixels.
     QImage screenImage() const {
         ensureSize();
         return const_cast<Surface*>(this)->shownImage().copy();
@@ -207,11 +233,24 @@ public:
     // off drew.
     void Refresh();
 
-    // Client area size in pixels.
+    // Client area size in (logical) pixels.
     int clientWidth() const { ensureSize(); return clientW_; }
     int clientHeight() const { ensureSize(); return clientH_; }
     // Top-left pixel of the client area in widget coordinates.
     QPoint clientOrigin() const { return contentsRect().topLeft(); }
+
+    // Device pixels per logical pixel of the screen the surface is on (1 on
+    // an unscaled screen), and the size of the images in device pixels.
+    double pixelRatio() const { return ratio_; }
+    int deviceWidth() const { ensureSize(); return imageW_; }
+    int deviceHeight() const { ensureSize(); return imageH_; }
+    // Side in device pixels of a one-pixel pen (round(r), at least 1).
+    int unitPenSize() const { return unitPen_; }
+    // First device pixel of a one-pixel pen's square centred on the real
+    // column or row v: the pixel containing v when the square is one pixel.
+    int unitSquareStart(double v) const {
+        return ScaleMapping::floorClamped(unitPen_ == 1 ? v : v - (unitPen_ - 1) * 0.5);
+    }
 
 protected:
     bool event(QEvent* event) override;
@@ -223,7 +262,23 @@ private:
     // (raster operations, wider pens).
     enum class Pen { Copy, Other };
     bool rasterPen() const { return drawMode_ == DrawMode::NotMergePen || drawMode_ == DrawMode::Invert; }
-    void updatePen() { pen_ = drawWidth_ == 1 && !rasterPen() ? Pen::Copy : Pen::Other; }
+    void updatePen();
+    // First pixel of the pen's square for a point at the real column or row v:
+    // at r = 1 the square reaches (DrawWidth - 1) / 2 pixels before the
+    // point's pixel; on a scaled screen it is centred on the point.
+    double penStartReal(double v) const {
+        if (ratio_ == 1) return std::floor(v) - (penSize_ - 1) / 2;
+        return std::floor(v - (penSize_ - 1) * 0.5);
+    }
+    int penStart(double v) const { return int(penStartReal(v)); }  // v near the picture
+    // Reads the screen's device pixel ratio; a change redraws the images at
+    // the new resolution.
+    void updateRatio();
+    // The device pixels of a client rectangle in logical pixels and the
+    // logical pixels covering a rectangle of device pixels (a pixel wider
+    // each way on a scaled screen, for Qt's rounding of fractional edges).
+    QRect toDevice(const QRect& logical) const;
+    QRect toLogical(const QRect& device) const;
 
     QRgb rasterOp(QRgb pixel, QRgb pen) const {
         return drawMode_ == DrawMode::Invert ? ~pixel | 0xFF000000u : ~(pen | pixel) | 0xFF000000u;
@@ -253,6 +308,9 @@ private:
         checkedFrame_ = frameWidth();
     }
     void resetMapping();
+    // The window of Scale (or of Pixels and Twips) on the current images.
+    void setWindow(float left, float top, float width, float height);
+    // Images for a client of width x height logical pixels at the current ratio.
     void resizeImages(int width, int height);
     void cacheBits();
     void erase();
@@ -281,6 +339,7 @@ private:
         alsoBits_ = autoRedraw_ && !screenShared_ ? persistentBits_ : nullptr;
         needsPrepare_ = autoRedraw_ ? persistentErased_ : screenShared_;
     }
+    // The pen's square with its top-left pixel at (col, row).
     void stampPoint(int col, int row, QRgb colour);
     void plot(int col, int row, QRgb pen);
     void drawSegment(float x1, float y1, float x2, float y2, QRgb colour);
@@ -296,12 +355,18 @@ private:
     bool persistentErased_ = false;
     bool needsPrepare_ = false;
     std::size_t stride_ = 0;  // pixels per image line
-    int clientW_ = 0, clientH_ = 0;
+    int clientW_ = 0, clientH_ = 0;  // logical
+    int imageW_ = 0, imageH_ = 0;    // device pixels: the images' size
+    double ratio_ = 1;               // device pixels per logical pixel
+    int unitPen_ = 1;                // a one-pixel pen in device pixels
+    int penSize_ = 1;                // the current pen in device pixels
+    int dotPeriod_ = 3;              // steps from one dot to the next
     mutable QSize checkedSize_{-1, -1};  // widget size and border when the images last matched
     mutable int checkedFrame_ = -1;
 
     int scaleMode_ = ScaleMode::Twips;
     ScaleMapping map_;
+    float scaleWidth_ = 1, scaleHeight_ = 1;  // the window's size as set
     bool autoRedraw_ = false;
     QRgb backColor_;
     QRgb foreColor_ = 0xFF000000u;

@@ -61,13 +61,15 @@ GraphWindow::GraphWindow(QWidget* area, FrameVariant variant)
     // The live surface lies under the persistent one.
     if (page) picture2_ = makeSurface(area, "Picture2", variant != FrameVariant::InfiniteLimits);
     picture1_ = makeSurface(area, "Picture1");
-    image2_ = makeArrowhead(picture1_, ArrowheadUp(), "Image2");
-    image3_ = makeArrowhead(picture1_, ArrowheadRight(), "Image3");
+    // The arrowheads in the surface's device pixels (the screen's scale).
+    const double ratio = picture1_->pixelRatio();
+    image2_ = makeArrowhead(picture1_, ArrowheadUp(ratio), "Image2");
+    image3_ = makeArrowhead(picture1_, ArrowheadRight(ratio), "Image3");
     if (page) {
         if (variant == FrameVariant::InfiniteLimits) {
             // This page's live surface shows the arrowheads too while a graph grows.
-            liveImage2_ = makeArrowhead(picture2_, ArrowheadUp(), nullptr);
-            liveImage3_ = makeArrowhead(picture2_, ArrowheadRight(), nullptr);
+            liveImage2_ = makeArrowhead(picture2_, ArrowheadUp(ratio), nullptr);
+            liveImage3_ = makeArrowhead(picture2_, ArrowheadRight(ratio), nullptr);
         }
         passoX_ = kit::textBox(area, "PassoX", QStringLiteral("1"), {});
         passoY_ = kit::textBox(area, "PassoY", QStringLiteral("1"), {});

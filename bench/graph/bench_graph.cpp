@@ -1,6 +1,8 @@
 // Speed of the drawing surface on a graph window of the program's size
 // (631 x 631 widget, 627 x 627 client), in the frame's coordinates.
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise;
+// QT_SCALE_FACTOR=1.25 or 2 times the same drawing in a scaled screen's
+// device pixels.
 #include "graph/BranchPoints.h"
 #include "graph/core/Palette.h"
 #include "graph/Surface.h"
