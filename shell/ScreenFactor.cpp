@@ -56,7 +56,7 @@ void choose(int argc, char** argv) {
             qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor));
             return;
         }
-        std::fprintf(stderr, "ZENTARI_ESCALA=%s: not a factor from 0.5 to 4; the screen decides\n",
+        std::fprintf(stderr, "ZENTARI_ESCALA=%s: não é um factor de 0,5 a 4; o tamanho é o que o ecrã permite\n",
                      requested.constData());
     }
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
