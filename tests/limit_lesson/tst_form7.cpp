@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -227,15 +228,23 @@ private slots:
         QCOMPARE(shownPictures(), std::vector<int>{34});
     }
 
-    // Anterior from a step, then Seguinte back to it: the step it lands on,
-    // its picture and what it leaves in the window.
+    // Anterior from every step, then Seguinte back to it: the step it lands
+    // on, its picture and buttons, and what it leaves in the window.
     void anteriorReplays() {
         speed(10);
         platform->realPump = false;
+        // current step -> step replayed, and the picture that step shows
         struct Row {
             int from, to, picture;
         };
-        const Row kRows[] = {{2, 1, 1}, {5, 2, 2}, {8, 7, 8}, {13, 12, 13}, {22, 21, 20}, {25, 22, 21}, {40, 39, 33}};
+        const Row kRows[] = {
+            {2, 1, 1},    {3, 2, 2},    {4, 2, 2},    {5, 2, 2},    {6, 2, 2},    {7, 6, 6},    {8, 7, 8},
+            {9, 8, 9},    {10, 9, 10},  {11, 10, 11}, {12, 11, 12}, {13, 12, 13}, {14, 12, 13}, {15, 12, 13},
+            {16, 12, 13}, {17, 12, 13}, {18, 12, 13}, {19, 18, 18}, {20, 18, 18}, {21, 18, 18}, {22, 21, 20},
+            {23, 22, 21}, {24, 22, 21}, {25, 22, 21}, {26, 25, 24}, {27, 25, 24}, {28, 27, 25}, {29, 27, 25},
+            {30, 29, 26}, {31, 29, 26}, {32, 31, 28}, {33, 31, 28}, {34, 33, 30}, {35, 33, 30}, {36, 35, 31},
+            {37, 35, 31}, {38, 37, 32}, {39, 37, 32}, {40, 39, 33},
+        };
         for (const Row& r : kRows) {
             while (page->step() < r.from) seguinte();
             const Balls before = visibleBalls();
@@ -253,6 +262,8 @@ private slots:
             }
             // Step 7 only changes the picture: the ball of step 8 stays.
             if (r.from == 8) QVERIFY(visibleBalls() == before && before.count(10));
+            // Step 39 draws sen(1/x) again.
+            if (r.from == 40) QCOMPARE(pixelAt(picture1()->Image(), 5, std::sin(0.2)), kBlue);
         }
     }
 
