@@ -31,7 +31,7 @@ namespace {
 // Where a mark stands beside its control.
 enum class Side { Left, Right, Above, Below };
 
-struct MarkSpec {
+struct MarkPlace {
     const char* control;           // object name, or a path "Frame/Name"
     Side side;
     const char* beside = nullptr;  // the mark stands by this control instead (a caption of `control`)
@@ -41,21 +41,21 @@ struct MarkSpec {
 // controls it shows lie too far apart for the viewer's page.
 struct Piece {
     std::vector<const char*> around;   // controls the crop holds (with its marks)
-    std::vector<MarkSpec> marks;
+    std::vector<MarkPlace> marks;
     int maxHeight = 0;                 // window pixels kept from the top; 0: all
     bool alignRight = false;           // stacked against the right edge (it lies to the right)
     const char* openMenu = nullptr;    // a menu of the menu bar, drawn open
 };
 
-struct PictureSpec {
+struct PictureLayout {
     const char* name;
     std::vector<Piece> pieces;
     bool overview = false;             // the whole window, scaled to kMaxWidth
 };
 
-struct WindowSpec {
+struct WindowPictures {
     WindowId id;
-    std::vector<PictureSpec> pictures;
+    std::vector<PictureLayout> pictures;
 };
 
 constexpr int kMarkDiameter = 15;
@@ -65,8 +65,8 @@ constexpr int kSheet = 24;      // white room around a window, for marks beside 
 constexpr int kPieceGap = 13;   // between stacked pieces, a dashed line in its middle
 
 // The pictures, window by window, in the order they are opened.
-const std::vector<WindowSpec>& windowSpecs() {
-    static const std::vector<WindowSpec> specs = {
+const std::vector<WindowPictures>& windowPictures() {
+    static const std::vector<WindowPictures> all = {
         {WindowId::Form2,
          {{"titulo.png",
            {{{"FicheiroMenu", "Instruções"},
@@ -165,7 +165,7 @@ const std::vector<WindowSpec>& windowSpecs() {
            {{{"Command1", "SetaE", "Label3", "Label4"},
              {{"Command1", Side::Right}, {"SetaE", Side::Below}, {"SetaD", Side::Below}, {"Label2", Side::Below}}}}}}},
     };
-    return specs;
+    return all;
 }
 
 // The platform of the rendering: nothing waits, nothing leaves the process,
@@ -293,7 +293,7 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
     sheet.end();
     for (const char* name : piece.around) wanted |= placeInWindow(window, QString::fromUtf8(name), open, openAt);
     std::vector<QRect> targets, besides;
-    for (const MarkSpec& m : piece.marks) {
+    for (const MarkPlace& m : piece.marks) {
         targets.push_back(placeInWindow(window, QString::fromUtf8(m.control), open, openAt));
         besides.push_back(m.beside ? placeInWindow(window, QString::fromUtf8(m.beside), open, openAt) : targets.back());
     }
@@ -340,11 +340,11 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
     return out;
 }
 
-Picture render(QWidget* window, const QImage& whole, const PictureSpec& spec) {
+Picture render(QWidget* window, const QImage& whole, const PictureLayout& layout) {
     Picture picture;
-    picture.name = QString::fromUtf8(spec.name);
-    picture.overview = spec.overview;
-    if (spec.overview) {
+    picture.name = QString::fromUtf8(layout.name);
+    picture.overview = layout.overview;
+    if (layout.overview) {
         picture.scale = double(kMaxWidth) / whole.width();
         picture.image = whole.scaledToWidth(kMaxWidth, Qt::SmoothTransformation);
         return picture;
@@ -352,7 +352,7 @@ Picture render(QWidget* window, const QImage& whole, const PictureSpec& spec) {
 
     std::vector<RenderedPiece> pieces;
     QSize size(0, -kPieceGap);
-    for (const Piece& piece : spec.pieces) {
+    for (const Piece& piece : layout.pieces) {
         pieces.push_back(renderPiece(window, whole, piece));
         size = QSize(std::max(size.width(), pieces.back().image.width()),
                      size.height() + kPieceGap + pieces.back().image.height());
@@ -368,7 +368,7 @@ Picture render(QWidget* window, const QImage& whole, const PictureSpec& spec) {
             p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
             p.drawLine(0, top - kPieceGap / 2 - 1, size.width() - 1, top - kPieceGap / 2 - 1);
         }
-        const int left = spec.pieces[k].alignRight ? size.width() - piece.image.width() : 0;
+        const int left = layout.pieces[k].alignRight ? size.width() - piece.image.width() : 0;
         p.drawImage(left, top, piece.image);
         for (Callout& c : piece.callouts) {
             c.number = int(picture.callouts.size()) + 1;
@@ -439,7 +439,7 @@ std::vector<Picture> renderAll(std::vector<Window>* windows) {
     {
         AppNavigator nav(platform, &createWindow, [] {});
         open(nav, WindowId::Form2);
-        for (const WindowSpec& w : windowSpecs()) {
+        for (const WindowPictures& w : windowPictures()) {
             QWidget* window = open(nav, w.id);
             if (!platform.messages.isEmpty())
                 fail(QStringLiteral("window %1 showed a message at opening: %2")
@@ -447,7 +447,7 @@ std::vector<Picture> renderAll(std::vector<Window>* windows) {
                          .arg(platform.messages.join(QStringLiteral(" / "))));
             const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
             if (windows) windows->push_back({window->objectName(), whole});
-            for (const PictureSpec& spec : w.pictures) pictures.push_back(render(window, whole, spec));
+            for (const PictureLayout& layout : w.pictures) pictures.push_back(render(window, whole, layout));
             // Back to the title page, as a user closes a window to open the next.
             if (w.id == WindowId::Form5) {
                 if (auto* fechar = window->findChild<QAbstractButton*>(QStringLiteral("Fechar"))) fechar->click();
