@@ -60,17 +60,8 @@ class TestForm8 : public QObject, private PageUnderTest<Form8, WindowId::Form8> 
         for (int i = 0; i < times; ++i) QTest::mouseClick(button("Anterior"), Qt::LeftButton);
     }
 
-    // The persistent image's pixel at a world point.
-    QRgb pixelAt(const QImage& image, double x, double y) {
-        const ScaleMapping& m = picture1()->mapping();
-        return image.pixel(m.pixelColumn(float(x)), m.pixelRow(float(y))) | kBlack;
-    }
-    // Where a ball centred on (x, y) has its top-left corner.
-    QPoint ballCorner(double x, double y) {
-        const FrameVars& f = page->frame();
-        const ScaleMapping& m = picture1()->mapping();
-        return {m.pixelColumn(float(x - 0.6 * f.MargemX)), m.pixelRow(float(y + 0.6 * f.MargemY))};
-    }
+    QRgb pixelAt(const QImage& image, double x, double y) { return pixelAtWorld(*picture1(), image, x, y); }
+    QPoint ballCorner(double x, double y) { return ballCornerAt(*picture1(), page->frame(), x, y); }
     // The balls shown, with the point each is centred on.
     Balls visibleBalls() {
         Balls shown;

@@ -53,16 +53,8 @@ class TestForm7 : public QObject, private PageUnderTest<Form7, WindowId::Form7> 
             if (picture(k) && picture(k)->isVisible()) shown.push_back(k);
         return shown;
     }
-    // The corner that centres a ball on (x, y): 0.6 of the margins left and up.
-    QPoint ballCorner(double x, double y) {
-        const FrameVars& f = page->frame();
-        const ScaleMapping& m = picture1()->mapping();
-        return {m.pixelColumn(float(x - 0.6 * f.MargemX)), m.pixelRow(float(y + 0.6 * f.MargemY))};
-    }
-    QRgb pixelAt(const QImage& image, double x, double y) {
-        const ScaleMapping& m = picture1()->mapping();
-        return image.pixel(m.pixelColumn(float(x)), m.pixelRow(float(y))) | kBlack;
-    }
+    QPoint ballCorner(double x, double y) { return ballCornerAt(*picture1(), page->frame(), x, y); }
+    QRgb pixelAt(const QImage& image, double x, double y) { return pixelAtWorld(*picture1(), image, x, y); }
     // Pixels of `colour` in the column of x, between y0 and y1.
     int countInColumn(const QImage& image, double x, double y0, double y1, QRgb colour) {
         const ScaleMapping& m = picture1()->mapping();

@@ -36,15 +36,10 @@ class TestForm1 : public QObject, private PageUnderTest<Form1, WindowId::Form1> 
     Overlay* image1(int i) { return get<Overlay>(QStringLiteral("Image1(%1)").arg(i).toUtf8()); }
 
     // The persistent image's pixel at a world point.
-    QRgb pixelAt(double x, double y) {
-        const ScaleMapping& m = picture1()->mapping();
-        return picture1()->Image().pixel(m.pixelColumn(float(x)), m.pixelRow(float(y))) | kBlack;
-    }
-    // Where an overlay put to centre on (x, y) with offsets (0.6, dy) must stand.
+    QRgb pixelAt(double x, double y) { return pixelAtWorld(*picture1(), picture1()->Image(), x, y); }
+    // Where an overlay put to centre on (x, y) with offsets (dx, dy) must stand.
     QPoint expectedCorner(double x, double y, double dx, double dy) {
-        const FrameVars& f = page->frame();
-        const ScaleMapping& m = picture1()->mapping();
-        return {m.pixelColumn(float(x - dx * f.MargemX)), m.pixelRow(float(y + dy * f.MargemY))};
+        return ballCornerAt(*picture1(), page->frame(), x, y, dx, dy);
     }
 
     void draw() { button("Desenhar")->click(); }

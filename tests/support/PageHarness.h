@@ -3,6 +3,7 @@
 // pages under test and plain stand-ins for every other window, and look-ups of
 // a window's controls by their design names.
 
+#include "graph/Frame.h"
 #include "graph/Surface.h"
 #include "kit/AppNavigator.h"
 #include "tests/support/FakePlatform.h"
@@ -25,6 +26,19 @@ class Platform;
 inline constexpr QRgb kWhite = 0xFFFFFFFFu;
 inline constexpr QRgb kBlack = 0xFF000000u;
 inline constexpr QRgb kBlue = 0xFF0000FFu;
+
+// The pixel of `image` (one of the surface's pictures) at a world point.
+inline QRgb pixelAtWorld(const Surface& surface, const QImage& image, double x, double y) {
+    const ScaleMapping& m = surface.mapping();
+    return image.pixel(m.pixelColumn(float(x)), m.pixelRow(float(y))) | kBlack;
+}
+// Where a ball centred on (x, y) stands: its top-left corner dx and dy of
+// the margins left of and above the point (0.6 centres a lesson's ball).
+inline QPoint ballCornerAt(const Surface& surface, const FrameVars& f, double x, double y, double dx = 0.6,
+                           double dy = 0.6) {
+    const ScaleMapping& m = surface.mapping();
+    return {m.pixelColumn(float(x - dx * f.MargemX)), m.pixelRow(float(y + dy * f.MargemY))};
+}
 
 // A window the factory below builds for real.
 template <WindowId Id, class Window>
