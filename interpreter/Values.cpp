@@ -16,6 +16,7 @@ const Reading& Evaluator::read(bool withX, double v) {
     reading_.failed = true;
     reading_.domainViolation = false;
     reading_.divisionUndone = false;
+    reading_.failure = 0;
     reading_.error.clear();
     try {
         if (withX) equation_.Var("x", v);
@@ -25,7 +26,10 @@ const Reading& Evaluator::read(bool withX, double v) {
         reading_.domainViolation = equation_.DomainViolation();
         reading_.divisionUndone = equation_.DivisionUndone();
     } catch (const EquationError& failure) {
+        reading_.failure = failure.number;
         reading_.error = failure.description;
+        // A failure after a division left undone is the dividend's doing.
+        reading_.divisionUndone = equation_.DivisionUndone();
     }
     reading_.status = ÚltimoCódigoFunção;
     return reading_;

@@ -21,8 +21,10 @@ struct Reading {
     double y = 0.0;                // the result: 1000 after a domain stop, the dividend
                                    // after an undone division, the previous y after a failure
     bool failed = false;           // the interpreter raised a failure
+    int failure = 0;               // its number (5, 6, 11, 1100 ... 1104), when failed
     bool domainViolation = false;  // a function outside its domain, with or without a code
     bool divisionUndone = false;   // a divisor of magnitude at most 0.000001 was met
+                                   // (also when the evaluation then failed)
     std::int16_t status = 0;       // ÚltimoCódigoFunção after this evaluation alone
     std::string error;             // the failure's description, when failed
 
