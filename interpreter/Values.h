@@ -1,5 +1,7 @@
 #pragma once
 // Reading an evaluation as a value of the function, for the graphs and walks.
+// (What a function tends to where it has no value is the limit engine's:
+// limits/Asymptotes.h.)
 //
 // Not every result of an evaluation is a value of the function: after a
 // domain violation Solution() is 1000, and a division by a divisor of
@@ -10,7 +12,7 @@
 #include "clsEquation.h"
 
 #include <cstdint>
-#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -66,22 +68,42 @@ inline std::optional<double> valueOf(clsEquation& eq) {
     return y;
 }
 
-// Where a function has no value at a point, the value it tends to there: f at
-// the nearest abscissa a ∓ 0.0001, a ∓ 0.0002, a ∓ 0.0004, ... (the distance
-// doubling) where f gives a value, looking left, right or both ways (left
-// first at each distance), never outside [lo, hi]. Nothing when none is found.
-enum class Outward { Left, Right, BothWays };
-std::optional<double> nearestValue(const std::function<std::optional<double>(double)>& f, double a,
-                                   Outward side, double lo, double hi);
+// The samples of a plotted curve, read from the interpreter in a tight loop:
+// a value, or NaN where the function has none there — a domain stop, a
+// division left undone, or a failure at this x alone (an overflow, a
+// division by zero, failure 5, an invalid expression met at a tiny x). A
+// failure of the text itself (parentheses, an unknown function or variable,
+// a function called without argument) fails at every x: it is thrown at once.
+class CurveSampler {
+public:
+    explicit CurveSampler(clsEquation& eq) : eq_(eq) {}
 
-// The value f tends to at a, where it has none, for the places that show it
-// or compare it with a typed number (a branch's end ball, the hole under an
-// extra point): from the nearest value x1 = a ∓ d found as above and the
-// value at a ∓ 2d on the same side, the straight line through them taken to
-// a (exact for a linear function, within about d² otherwise), rounded to 8
-// significant digits and at most 9 decimals, about what that estimate is worth.
-// So (x^2-4)/(x-2) tends to exactly 4 at 2 and sen(x)/x to exactly 1 at 0.
-std::optional<double> tendedValue(const std::function<std::optional<double>(double)>& f, double a,
-                                  Outward side, double lo, double hi);
+    double operator()(double x) {
+        try {
+            eq_.Var(name_, x);
+            eq_.Solve();
+        } catch (const EquationError& failure) {
+            if (failsEverywhere(failure.number)) throw;
+            if (!firstFailure_) firstFailure_ = failure;
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        if (eq_.DomainViolation() || eq_.DivisionUndone()) return std::numeric_limits<double>::quiet_NaN();
+        anyValue_ = true;
+        return eq_.Solution();
+    }
+    // A curve of which no sample had a value, though some failed, stops the
+    // drawing with the first failure, as an expression that cannot be drawn.
+    void throwIfNoValue() const {
+        if (!anyValue_ && firstFailure_) throw *firstFailure_;
+    }
+
+private:
+    static bool failsEverywhere(int number) { return number >= 1100 && number != 1103; }
+
+    clsEquation& eq_;
+    const std::string name_ = "x";
+    bool anyValue_ = false;
+    std::optional<EquationError> firstFailure_;
+};
 
 }  // namespace eqn

@@ -14,10 +14,12 @@
 #include "kit/Examples.h"
 #include "kit/GraphWindow.h"
 #include "kit/PageWindow.h"
+#include "limits/Asymptotes.h"
 #include "pages/infinite_limits/LimitLogic.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class Overlay;
 class QGroupBox;
@@ -35,8 +37,15 @@ public:
 
     // Page state, as the limit commands see it.
     bool graphDrawn() const { return GráficoDesenhado; }
-    int functionFamily() const { return TipoFunção; }
     const FrameVars& frame() const { return graph_.frame(); }
+
+    // The lines the last asymptote command drew: vertical ones by their
+    // abscissa, the others as y = mx + b (m = 0 for a horizontal one).
+    struct Asymptotes {
+        std::vector<double> vertical;
+        std::vector<limits::Line> lines;
+    };
+    const Asymptotes& lastAsymptotes() const { return lastAsymptotes_; }
 
     void takeExample(const Example& example) override;
 
@@ -179,5 +188,5 @@ private:
 
     // Page variables.
     bool GráficoDesenhado = false;
-    int TipoFunção = 0;
+    Asymptotes lastAsymptotes_;
 };

@@ -1,7 +1,8 @@
-// The asymptote searches: vertical lines where the function's magnitude
-// passes 1000, horizontal lines where two far values agree, and the lines
-// y = mx + b found from far values of f(x)/x and f(x) - mx. Each is drawn
-// dotted in light red into the graph's persistent image.
+// The asymptote searches, each decided by the limit engine: vertical lines
+// where the sweep passes a candidate with an infinite limit beside it,
+// horizontal lines at a finite limit at an infinity, and the lines y = mx + b
+// from the limits of f(x)/x and f(x) - mx. Each is drawn dotted in light red
+// into the graph's persistent image.
 
 #include "pages/infinite_limits/Form10.h"
 
@@ -11,6 +12,7 @@
 #include "interpreter/Steps.h"
 #include "interpreter/Values.h"
 #include "kit/Widgets.h"
+#include "limits/Asymptotes.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -33,16 +35,20 @@ void Form10::Verticais_Click() {
     eqn::Evaluator function(functionText().toStdString());
 
     // The whole window every 0.0001 of x, a frame (with its pause) every
-    // 10000 steps: only those frames could be seen.
+    // 10000 steps: only those frames could be seen. The search collects the
+    // candidates the ball passes, then locates and checks them.
     const FrameVars& f = graph_.frame();
     const infinite::Phase sweep = infinite::verticalSweep(f.XMin, f.XMax);
+    limits::VerticalSearch search(limits::functionOf(functionText().toStdString()));
     long counter = 0;
     for (eqn::Steps x(sweep.start, sweep.end, sweep.step); x.running(); x.advance()) {
         ++counter;
-        const double y = function.at(x.x()).y;
-        if (counter % infinite::kVerticalFrameEvery == 0 && !approach.step(x.x(), y)) return;
-        if (infinite::verticalHit(y, TipoFunção)) drawAsymptote(x.x(), 12, x.x(), -12);
+        const eqn::Reading& r = function.at(x.x());
+        search.add(x.x(), limits::sampleOf(r));
+        if (counter % infinite::kVerticalFrameEvery == 0 && !approach.step(x.x(), r.y)) return;
     }
+    lastAsymptotes_ = {search.asymptotes(), {}};
+    for (const double x : lastAsymptotes_.vertical) drawAsymptote(x, 12, x, -12);
     finish(approach);
 }
 
@@ -64,14 +70,12 @@ void Form10::horizontalAsymptote(bool right) {
     for (eqn::Steps x(run.start, run.end, run.step); x.running(); x.advance())
         if (!approach.step(x.x(), function.at(x.x()).y)) return;
 
-    // Two values about a hundred million out; a failed evaluation (an
-    // overflow, say) proves nothing, so no line is drawn then.
-    const auto far = infinite::horizontalFarAbscissas(right);
-    const bool first = !function.at(far[0]).failed;
-    const double y1 = function.reading().y;
-    const bool second = !function.at(far[1]).failed;
-    const double y2 = function.reading().y;
-    if (first && second && infinite::horizontalAgrees(y1, y2)) drawAsymptote(0, y2, right ? 12 : -12, y2);
+    // The line at the limit on that side, when it is a number.
+    lastAsymptotes_ = {};
+    if (const auto y = limits::horizontalAsymptote(limits::functionOf(functionText().toStdString()), right)) {
+        drawAsymptote(0, *y, right ? 12 : -12, *y);
+        lastAsymptotes_.lines.push_back({0, *y});
+    }
 
     finish(approach);
 }
@@ -95,13 +99,17 @@ void Form10::Oblíquas_Click() {
     Função2->setText(QString::fromStdString(found.slopeExpression));
     Função3->setText(QString::fromStdString(found.interceptExpression));
     Função4->setText(QString::fromStdString(found.asymptoteExpression));
-    if (found.left) drawAsymptote(found.left->x1, found.left->y1, found.left->x2, found.left->y2);
-    if (found.right) drawAsymptote(found.right->x1, found.right->y1, found.right->x2, found.right->y2);
+    lastAsymptotes_ = {};
+    for (const auto& segment : {found.left, found.right}) {
+        if (!segment) continue;
+        drawAsymptote(segment->x1, segment->y1, segment->x2, segment->y2);
+        lastAsymptotes_.lines.push_back(segment->line);
+    }
 
     Picture1->setMousePointer(MousePointer::Default);
     Image1[0]->hide();
     Picture1->setDrawStyle(DrawStyle::Solid);
     Picture1->setAutoRedraw(true);
-    if (!found.found) message(QString::fromUtf8(infinite::text(infinite::Message::NoObliqueAsymptotes)));
+    if (!found.found()) message(QString::fromUtf8(infinite::text(infinite::Message::NoObliqueAsymptotes)));
     DesbloquearEntradas();
 }

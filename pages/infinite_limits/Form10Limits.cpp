@@ -1,18 +1,17 @@
 // The limit commands: a ball walks towards a point (or out to the edge of the
-// window) along the graph, the values run in the result label and the limit
-// found is written there.
+// window) along the graph, the values run in the result label, and the limit
+// engine's verdict is written there at the end.
 
 #include "pages/infinite_limits/Form10.h"
 
 #include "interpreter/Steps.h"
 #include "interpreter/Values.h"
 #include "kit/Widgets.h"
+#include "limits/Engine.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-
-#include <stdexcept>
 
 using infinite::Outcome;
 
@@ -57,35 +56,37 @@ std::optional<double> Form10::checkedPoint(bool fromRight, QRadioButton* option)
 }
 
 // The walk to the point, far then near, writing the values into the result
-// label. Far from the point a domain violation shows "não"; near it, it ends
-// the walk with "não", and a value past ±400 with an infinity. A step that
-// gives no value otherwise (a failure, a division left undone, whose dividend
-// the interpreter hands back) draws and writes nothing. False when the page
-// is gone.
+// label (a domain violation as "não"); a step that gives no value otherwise
+// (a failure, a division left undone, whose dividend the interpreter hands
+// back) draws and writes nothing. Near the point the walk stops once the
+// values leave the window by far. Then the engine's verdict. False when the
+// page is gone.
 bool Form10::walkToPoint(bool fromRight, double a, kit::Approach& approach) {
     QLabel* result = fromRight ? Label13 : Label12;
     auto write = [&](const eqn::Reading& r, const infinite::Phase& phase) {
-        if (!phase.near && r.domainViolation) writeOutcome(result, {Outcome::None, 0}, phase.decimals);
+        if (r.domainViolation) writeOutcome(result, {Outcome::None, 0}, phase.decimals);
         else writeNumber(result, r.y, phase.decimals);
     };
     eqn::Evaluator function(functionText().toStdString());
-    std::optional<Outcome> verdict;
+    bool stopped = false;
     infinite::Phase lastPhase{};
     eqn::Reading lastShown;
     const FrameVars& f = graph_.frame();
     for (const infinite::Phase& phase : infinite::lateralPhases(fromRight, a, f.XMin, f.XMax)) {
-        for (eqn::Steps x(phase.start, phase.end, phase.step); x.running() && !verdict; x.advance()) {
+        for (eqn::Steps x(phase.start, phase.end, phase.step); x.running() && !stopped; x.advance()) {
             const eqn::Reading& r = function.at(x.x());
             if (r.failed || r.divisionUndone) continue;  // skipped at once, without a pause
             lastPhase = phase;
             lastShown = r;
             if (!approach.step(x.x(), r.y)) return false;
             if (approach.drawn()) write(r, phase);  // the value of the frame just seen
-            if (phase.near) verdict = infinite::nearPhaseVerdict(r, TipoFunção);
+            stopped = phase.near && infinite::leavesTheWindow(r);
         }
     }
-    if (verdict) writeOutcome(result, {*verdict, 0}, 1);
-    else approach.showLast([&] { write(lastShown, lastPhase); });  // the label keeps the last value
+    if (!stopped) approach.showLast([&] { write(lastShown, lastPhase); });
+    const limits::Verdict verdict = limits::limitAt(limits::functionOf(functionText().toStdString()), a,
+                                                    fromRight ? limits::Side::Right : limits::Side::Left);
+    writeOutcome(result, infinite::resultOf(verdict), 2);
     return true;
 }
 
@@ -103,13 +104,6 @@ void Form10::limitAtInfinity(bool plus) {
     BloquearEntradas();
     eqn::Evaluator function(functionText().toStdString());
 
-    // A function undefined far out on this side has no limit there.
-    if (infinite::probeRefuses(function.at(infinite::probeAbscissa(plus)))) {
-        writeOutcome(result, {Outcome::None, 0}, 2);
-        finish(approach);
-        return;
-    }
-
     // The ball runs from near the origin to the edge of the window; a failed
     // evaluation keeps the previous value.
     const FrameVars& f = graph_.frame();
@@ -121,18 +115,8 @@ void Form10::limitAtInfinity(bool plus) {
     }
     approach.showLast([&] { writeNumber(result, function.reading().y, run.decimals); });
 
-    // Four values about five million out decide; a failure from here on is reported.
-    try {
-        double far[4] = {};
-        const auto abscissas = infinite::farAbscissas(plus);
-        for (int i = 0; i < 4; ++i) {
-            const eqn::Reading& r = function.at(abscissas[std::size_t(i)]);
-            if (r.failed) throw std::overflow_error(r.error);
-            far[i] = r.y;
-        }
-        writeOutcome(result, infinite::limitAtInfinity(far[0], far[1], far[2], far[3], TipoFunção), 2);
-    } catch (const std::exception& failure) {
-        message(QString::fromUtf8(infinite::kOverflowPrefix) + QString::fromStdString(failure.what()));
-    }
+    // The limit is the engine's: the last value walked is only where the window ends.
+    writeOutcome(result, infinite::resultOf(limits::limitAtInfinity(limits::functionOf(functionText().toStdString()), plus)),
+                 2);
     finish(approach);
 }

@@ -23,9 +23,7 @@ void Form10::DesenharGráfico_Click() {
     Picture1->setAutoRedraw(true);
     Picture2->setAutoRedraw(false);
 
-    // The family of the text being drawn, whatever its letter case.
     const QString text = functionText();
-    TipoFunção = infinite::functionFamily(text.toStdString());
 
     if (!hasFunction()) {
         refuse({infinite::Message::NothingToDraw}, nullptr);
@@ -45,10 +43,12 @@ void Form10::DesenharGráfico_Click() {
     };
 
     // One sample every 0.0005 of x; points outside the window are skipped, and
-    // so are evaluations that give no value of the function: a domain stop
-    // (1000) or a division left undone (its dividend, which would put a stray
-    // point in the gap of (x^2-1)/(x-1)). No events are processed; the live
-    // surface is painted every few milliseconds so the user sees the curve grow.
+    // so are samples where the function has no value: a domain stop (1000),
+    // a division left undone (its dividend, which would put a stray point in
+    // the gap of (x^2-1)/(x-1)), a failure at that x alone (exp(1/x)
+    // overflowing near 0). A function none of whose samples has a value stops
+    // with its failure. No events are processed; the live surface is painted
+    // every few milliseconds so the user sees the curve grow.
     const FrameVars& f = graph_.frame();
     QElapsedTimer sinceFlush;
     sinceFlush.start();
@@ -57,17 +57,13 @@ void Form10::DesenharGráfico_Click() {
         equation.Equation(text.toStdString());
         // Each pixel is set once, however many samples fall in it.
         BranchPoints points(*Picture1, Picture2, graph_.graphColour().rgb());
-        const std::string x = "x";
-        auto evaluate = [&](double v) {
-            equation.Var(x, v);
-            equation.Solve();
-            return eqn::valueOf(equation).value_or(qQNaN());
-        };
+        eqn::CurveSampler evaluate(equation);
         sampleBranch(points, f.XMin, f.XMax, kPlotStep, f.YMin, f.YMax, evaluate, [&] {
             if (sinceFlush.elapsed() < kLiveRepaintMs) return;
             Picture2->flushToScreen();
             sinceFlush.restart();
         });
+        evaluate.throwIfNoValue();
     } catch (const EquationError& failure) {
         restore();
         GráficoDesenhado = false;

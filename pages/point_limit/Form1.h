@@ -83,7 +83,7 @@ private:
     // Desenhar (Form1Plot.cpp).
     void Desenhar_Click();
     bool evaluatePositions(clsEquation& eq);
-    void dropExtraPointOnABranch(clsEquation& eq);
+    void dropExtraPointOnABranch();
     bool checkClosedBalls();
     void drawFunction(clsEquation& eq);
     void plotBranch(clsEquation& eq, const QString& text, double from, double to);

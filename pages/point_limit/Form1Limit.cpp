@@ -1,6 +1,6 @@
 // The one-sided limits: the checks of the command, the walks towards the
-// point along the branches the plan names, the verdict from the probes near
-// the point, and the result labels. Parar and Continuar hold and resume a walk.
+// point along the branches the plan names, the limit engine's verdict, and
+// the result labels. Parar and Continuar hold and resume a walk.
 
 #include "pages/point_limit/Form1.h"
 
@@ -88,7 +88,7 @@ bool Form1::walk(const LimitPlan& plan, Side side, LastStep& last) {
     kit::Approach approach(graph_, *pace_, {Image1[4], Image1[5], Image1[6]});
     approach.begin();
     result->setFont(kit::pageFont(true));  // numbers after an infinity are shown in the label's own font
-    const double step = sideParameters(side).step;
+    const double step = walkStep(side);
     for (const Walk& w : plan.walks) {
         last.text = (w.branch == 1 ? Função1 : Função2)->text();
         eqn::Evaluator branch(last.text.toStdString());
@@ -112,38 +112,28 @@ bool Form1::walk(const LimitPlan& plan, Side side, LastStep& last) {
     return true;
 }
 
-// The probes near the point decide first: an infinite limit leaves no guide
-// lines (covering them afterwards would also wipe the axis or the curve
-// beneath them); otherwise the last value's guide lines stay in the picture
-// and its marker on the y axis.
+// The engine's verdict on the branch of the last walk. An infinite limit
+// leaves no guide lines (covering them afterwards would also wipe the axis or
+// the curve beneath them); otherwise the last step's guide lines stay in the
+// picture, and a number puts the value marker on the y axis at the limit.
 void Form1::conclude(Side side, const LastStep& last) {
     QLabel* result = side == Side::Right ? Label19 : Label18;
     Overlay* valueMarker = side == Side::Right ? Image1[3] : Image1[7];
-    const SideParameters parameters = sideParameters(side);
-    eqn::Evaluator branch(last.text.toStdString());
-    auto probe = [&](double x) { return branch.at(x).value(); };
-    // The first probe moves away from the point while it finds no value there
-    // (1/x^2 leaves its divisions undone within 0.001 of 0).
-    const FrameVars& f = graph_.frame();
-    const auto p1 = eqn::nearestValue(probe, XLimite, side == Side::Right ? eqn::Outward::Right : eqn::Outward::Left,
-                                      f.XMin, f.XMax);
-    const auto p2 = probe(XLimite + parameters.probes[1]);
-    const auto p3 = probe(XLimite + parameters.probes[2]);
-    const Verdict verdict = decideLimit(p1, p2, p3, parameters.threshold, last.any);
-    const bool infinite = verdict == Verdict::PlusInfinity || verdict == Verdict::MinusInfinity;
+    const limits::Verdict verdict = limitOf(last.text.toStdString(), XLimite, side);
 
-    if (last.any && !infinite) {
+    if (last.any && !verdict.isInfinite()) {
         Picture1->setDrawStyle(DrawStyle::Dot);
         Picture1->Line(float(last.x), 0, float(last.x), float(last.y));
         Picture1->Line(float(last.x), float(last.y), 0, float(last.y));
         Picture1->setDrawStyle(DrawStyle::Solid);
     }
     DesbloquearEntradas();
-    if (last.any && verdict == Verdict::Number) {
-        valueMarker->Move(float(-kValueMarkerDx * f.MargemX), float(last.y + kMarkerDy * f.MargemY));
+    if (verdict.isNumber()) {
+        const FrameVars& f = graph_.frame();
+        valueMarker->Move(float(-kValueMarkerDx * f.MargemX), float(verdict.value + kMarkerDy * f.MargemY));
         valueMarker->show();
     }
-    showResult(result, resultText(verdict, last.y));
+    showResult(result, resultText(verdict));
 }
 
 // A result label: numbers and "Não" in the label's normal font, an infinity

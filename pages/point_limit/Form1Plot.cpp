@@ -10,6 +10,7 @@
 #include "interpreter/Values.h"
 #include "interpreter/clsEquation.h"
 #include "kit/Widgets.h"
+#include "limits/Asymptotes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -42,20 +43,19 @@ double evaluate(clsEquation& eq, const QString& text, double v) {
     return eq.Solution();
 }
 
-// The value of branch `text` at x = v or, where it has none there, the value
-// it tends to (see tendedValue); NaN when it has none nearby either. `atPoint`
-// tells whether it had a value at v itself. A failure of the evaluation at v
-// propagates, as for any evaluation of the drawing; the neighbours looked at
-// are only a search.
-double branchValue(clsEquation& eq, const QString& text, double v, eqn::Outward side, double lo, double hi,
-                   bool* atPoint = nullptr) {
-    evaluate(eq, text, v);
-    const auto y = eqn::valueOf(eq);
-    if (atPoint) *atPoint = y.has_value();
-    if (y) return *y;
-    eqn::Evaluator neighbours(text.toStdString());
-    const auto near = eqn::tendedValue([&](double x) { return neighbours.at(x).value(); }, v, side, lo, hi);
-    return near.value_or(qQNaN());
+// The value of branch `text` at x = v or, where it has none there (a domain
+// stop, an undone division, a failure at that x alone), the value it tends to
+// there from `towards` (the limit engine's); NaN when that is no number.
+// `atPoint` tells whether it had a value at v itself. A failure of the text
+// itself propagates, as for any evaluation of the drawing.
+double branchValue(const QString& text, double v, limits::Towards towards, bool* atPoint = nullptr) {
+    clsEquation eq;
+    eq.Equation(text.toStdString());
+    eqn::CurveSampler sample(eq);
+    const double y = sample(v);
+    if (atPoint) *atPoint = !std::isnan(y);
+    if (!std::isnan(y)) return y;
+    return limits::tendedValue(limits::functionOf(text.toStdString()), v, towards).value_or(qQNaN());
 }
 
 }  // namespace
@@ -81,8 +81,11 @@ void Form1::placeBall(Overlay* ball, double x, double y, double dy) {
 }
 
 void Form1::Desenhar_Click() {
-    // Every drawing starts from the empty frame.
+    // Every drawing starts from the empty frame, without the results of the
+    // function drawn before (their value markers are among the images).
     hideImages();
+    showResult(Label18, {});
+    showResult(Label19, {});
     DesenharEixos();
     Picture1->setAutoRedraw(true);
     Picture2->setAutoRedraw(false);
@@ -115,7 +118,7 @@ void Form1::Desenhar_Click() {
     clsEquation eq;
     try {
         if (!evaluatePositions(eq)) return;
-        dropExtraPointOnABranch(eq);
+        dropExtraPointOnABranch();
         Casos = computeCasos({hasFunção1, hasFunção2, hasFunção1 && hasFunção2 && Função1->text() == Função2->text(),
                               FimRamo1, InícioRamo2, ComPontoExtra, XExtra});
         if (!checkClosedBalls()) return;
@@ -140,9 +143,8 @@ bool Form1::evaluatePositions(clsEquation& eq) {
     FimRamo1 = isEmpty(FimEsq) ? -12 : evaluate(eq, FimEsq->text(), 0);
     InícioRamo2 = isEmpty(InícioDir) ? 12 : evaluate(eq, InícioDir->text(), 0);
     // A branch without a value at its end ends where it tends to.
-    if (hasFunção1) YFimRamo1 = branchValue(eq, Função1->text(), FimRamo1, eqn::Outward::Left, f.XMin, FimRamo1);
-    if (hasFunção2)
-        YInícioRamo2 = branchValue(eq, Função2->text(), InícioRamo2, eqn::Outward::Right, InícioRamo2, f.XMax);
+    if (hasFunção1) YFimRamo1 = branchValue(Função1->text(), FimRamo1, limits::Towards::Left);
+    if (hasFunção2) YInícioRamo2 = branchValue(Função2->text(), InícioRamo2, limits::Towards::Right);
     if (hasExtra) {
         XExtra = evaluate(eq, PontoX->text(), 0);
         ComPontoExtra = true;
@@ -171,19 +173,17 @@ bool Form1::evaluatePositions(clsEquation& eq) {
 // An extra point that lies on a branch is dropped. Where the branch has no
 // value at the point, its hole is where the branch tends to, and the point
 // cannot lie on it.
-void Form1::dropExtraPointOnABranch(clsEquation& eq) {
-    const FrameVars& f = graph_.frame();
+void Form1::dropExtraPointOnABranch() {
     bool valueThere = false;
     if (!Função1->text().isEmpty() && ComPontoExtra && XExtra < FimRamo1) {
-        YRamo1Extra = branchValue(eq, Função1->text(), XExtra, eqn::Outward::BothWays, f.XMin, FimRamo1, &valueThere);
+        YRamo1Extra = branchValue(Função1->text(), XExtra, limits::Towards::BothWays, &valueThere);
         if (valueThere && YExtra == YRamo1Extra) {
             message(QString::fromUtf8(text(Message::PointOnFunction)), false);
             ComPontoExtra = false;
         }
     }
     if (!Função2->text().isEmpty() && ComPontoExtra && XExtra > InícioRamo2) {
-        YRamo2Extra =
-            branchValue(eq, Função2->text(), XExtra, eqn::Outward::BothWays, InícioRamo2, f.XMax, &valueThere);
+        YRamo2Extra = branchValue(Função2->text(), XExtra, limits::Towards::BothWays, &valueThere);
         if (valueThere && YExtra == YRamo2Extra) {
             message(QString::fromUtf8(text(Message::PointOnFunction)), false);
             ComPontoExtra = false;
@@ -257,19 +257,16 @@ void Form1::drawFunction(clsEquation& eq) {
 // Plots `text` at x = from, from + 0.001, ... while x <= to, each point inside
 // the open window set on both surfaces (once per pixel); the live surface is
 // repainted every few milliseconds so the curve grows on screen without
-// processing events. A sample that gives no value of the function (a domain
-// stop, or a division left undone: 1/x right at 0 would give 1) sets no point.
+// processing events. A sample where the function has no value (a domain
+// stop; a division left undone: 1/x right at 0 would give 1; a failure at
+// that x alone, such as exp(1/x) overflowing near 0) sets no point; a branch
+// none of whose samples has a value stops the drawing with its failure.
 void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double to) {
     eq.Equation(text.toStdString());
-    const std::string x = "x";
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
     BranchPoints points(*Picture1, Picture2, graph_.graphColour().rgb());
-    auto evaluate = [&](double v) {
-        eq.Var(x, v);
-        eq.Solve();
-        return eqn::valueOf(eq).value_or(qQNaN());
-    };
+    eqn::CurveSampler evaluate(eq);
     auto repaintNowAndThen = [&] {
         if (sinceRepaint.elapsed() < kLiveRepaintMs) return;
         // The first time the whole live surface, shown in Picture1's place;
@@ -286,4 +283,5 @@ void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double
     };
     const FrameVars& f = graph_.frame();
     sampleBranch(points, from, to, kPlotStep, f.YMin, f.YMax, evaluate, repaintNowAndThen);
+    evaluate.throwIfNoValue();
 }

@@ -158,10 +158,7 @@ std::vector<double> separationLines(double FimRamo1, double InícioRamo2) {
     return lines;
 }
 
-SideParameters sideParameters(Side side) {
-    if (side == Side::Left) return {+0.001, {-0.0001, -0.01, -0.02}, 1000.0};
-    return {-0.001, {+0.0001, +0.01, +0.02}, 999.0};
-}
+double walkStep(Side side) { return side == Side::Left ? +0.001 : -0.001; }
 
 namespace {
 
@@ -215,26 +212,22 @@ LimitPlan planLeft(const LimitInput& e) {
 
 LimitPlan planLimit(const LimitInput& e) { return e.side == Side::Right ? planRight(e) : planLeft(e); }
 
-Verdict decideLimit(std::optional<double> p1, std::optional<double> p2, std::optional<double> p3,
-                    double threshold, bool anyValue) {
-    if (p1 && *p1 > threshold) return Verdict::PlusInfinity;
-    if (p1 && *p1 < -threshold) return Verdict::MinusInfinity;
-    if (p2 && p3 && std::abs(*p3 - *p2) > 0.1) return Verdict::No;
-    // Nothing could be evaluated near the point: there is no value to show.
-    if (!anyValue) return Verdict::No;
-    return Verdict::Number;
+limits::Verdict limitOf(const std::string& branch, double XLimite, Side side) {
+    return limits::limitAt(limits::functionOf(branch), XLimite,
+                           side == Side::Left ? limits::Side::Left : limits::Side::Right);
 }
 
 std::string valueText(double y) { return eqn::decimalText(y, 2); }
 
-ResultText resultText(Verdict verdict, double lastValue) {
-    switch (verdict) {
-    case Verdict::PlusInfinity: return {"+ ¥", true};
-    case Verdict::MinusInfinity: return {"- ¥", true};
-    case Verdict::No: return {"Não", false};
-    case Verdict::Number: break;
+ResultText resultText(const limits::Verdict& verdict) {
+    switch (verdict.kind) {
+    case limits::Kind::PlusInfinity: return {"+ ¥", true};
+    case limits::Kind::MinusInfinity: return {"- ¥", true};
+    case limits::Kind::Number: return {valueText(verdict.value), false};
+    case limits::Kind::NoLimit:
+    case limits::Kind::NoValues: break;
     }
-    return {valueText(lastValue), false};
+    return {"Não", false};
 }
 
 }  // namespace point_limit

@@ -1,9 +1,12 @@
 #pragma once
 // Decisions of the point-limit page that need no window: the checks of a
 // drawing and their messages, the table of drawing cases (Casos), what a
-// drawing plots, the plan of a one-sided limit walk, the verdict from the
-// probes near the point and the texts written into a result label. Plain
-// C++: the page reads its controls, calls these, and carries them out.
+// drawing plots, the plan of a one-sided limit walk and the texts written
+// into a result label, the limit itself being the limit engine's verdict
+// (limits/). Plain C++: the page reads its controls, calls these, and
+// carries them out.
+
+#include "limits/Engine.h"
 
 #include <array>
 #include <cstdint>
@@ -121,12 +124,8 @@ std::vector<double> separationLines(double FimRamo1, double InícioRamo2);
 
 enum class Side { Left, Right };
 
-struct SideParameters {
-    double step;                  // walk step
-    std::array<double, 3> probes; // offsets of the probes p1, p2, p3 from the point
-    double threshold;             // a first probe beyond ± this is an infinite limit
-};
-SideParameters sideParameters(Side side);
+// The step of a walk: towards the point, 0.001 at a time.
+double walkStep(Side side);
 
 // A walk of branch 1 or 2 from `from` towards `to`.
 struct Walk {
@@ -151,11 +150,9 @@ struct LimitInput {
 };
 LimitPlan planLimit(const LimitInput& in);
 
-// The verdict once the walks are over. A missing probe is one that gave no
-// value; `anyValue` tells whether any walk step gave one.
-enum class Verdict { Number, PlusInfinity, MinusInfinity, No };
-Verdict decideLimit(std::optional<double> p1, std::optional<double> p2, std::optional<double> p3,
-                    double threshold, bool anyValue);
+// The limit once the walks are over: the engine's, for the branch of the last
+// walk (the one defined on that side of the point).
+limits::Verdict limitOf(const std::string& branch, double XLimite, Side side);
 
 // ---- Result labels -------------------------------------------------------------
 
@@ -163,12 +160,13 @@ Verdict decideLimit(std::optional<double> p1, std::optional<double> p2, std::opt
 // text with a decimal comma: 3 -> "3", 2.5 -> "2,5", 1/3 -> "0,33".
 std::string valueText(double y);
 
-// What a verdict writes into the result label: the last value, or "+ ¥" /
-// "- ¥" in the Symbol font (they show + ∞ and − ∞), or "Não".
+// What a verdict writes into the result label: the limit (as valueText), or
+// "+ ¥" / "- ¥" in the Symbol font (they show + ∞ and − ∞), or "Não" (no
+// limit, or no values on that side).
 struct ResultText {
     std::string text;
     bool symbolFont = false;
 };
-ResultText resultText(Verdict verdict, double lastValue);
+ResultText resultText(const limits::Verdict& verdict);
 
 }  // namespace point_limit

@@ -1,6 +1,7 @@
 #include "shell/examples/Examples.h"
 
 #include "interpreter/Values.h"
+#include "limits/Asymptotes.h"
 
 #include <cmath>
 #include <optional>
@@ -29,16 +30,17 @@ constexpr double kMin = -12, kMax = 12;
 // value (the interpreter rejects it, a domain stop, a division left undone).
 class Function {
 public:
-    explicit Function(const char* text) : evaluator_(text) {}
+    explicit Function(const char* text) : text_(text), evaluator_(text) {}
     std::optional<double> at(double x) { return evaluator_.at(x).value(); }
     // The value at x or, where there is none, the value the function tends to
-    // there from the side the branch lies on.
-    std::optional<double> valueNear(double x, eqn::Outward side) {
+    // there from the side the branch lies on (the limit engine's).
+    std::optional<double> valueNear(double x, limits::Towards side) {
         if (const auto y = at(x)) return y;
-        return eqn::tendedValue([this](double v) { return at(v); }, x, side, kMin, kMax);
+        return limits::tendedValue(limits::functionOf(text_), x, side);
     }
 
 private:
+    std::string text_;
     eqn::Evaluator evaluator_;
 };
 
@@ -82,18 +84,18 @@ Picture finitePicture(const FiniteExample& e) {
     Function f1(e.Função1), f2(e.Função2);
     const double end1 = number(e.FimEsq), start2 = number(e.InícioDir);
     const double xExtra = number(e.PontoX), yExtra = number(e.PontoY);
-    const auto yEnd1 = f1.valueNear(end1, eqn::Outward::Left);
-    const auto yStart2 = f2.valueNear(start2, eqn::Outward::Right);
+    const auto yEnd1 = f1.valueNear(end1, limits::Towards::Left);
+    const auto yStart2 = f2.valueNear(start2, limits::Towards::Right);
 
     // The extra point, unless it lies on a branch or on a closed ball.
     bool extra = true;
     std::optional<double> hole1, hole2;
     if (xExtra < end1) {
-        hole1 = f1.valueNear(xExtra, eqn::Outward::BothWays);
+        hole1 = f1.valueNear(xExtra, limits::Towards::BothWays);
         if (f1.at(xExtra) && *hole1 == yExtra) extra = false;
     }
     if (extra && xExtra > start2) {
-        hole2 = f2.valueNear(xExtra, eqn::Outward::BothWays);
+        hole2 = f2.valueNear(xExtra, limits::Towards::BothWays);
         if (f2.at(xExtra) && *hole2 == yExtra) extra = false;
     }
     if (extra && e.closedLeftBall && xExtra == end1) extra = false;

@@ -1,5 +1,5 @@
-// The infinite-limits page's calculations without widgets: function families,
-// the checks and walks of the commands, the probes' decisions and the
+// The infinite-limits page's calculations without widgets: the checks and
+// walks of the commands, what a label shows of the engine's verdicts, and the
 // non-vertical asymptotes.
 
 #include "pages/infinite_limits/LimitLogic.h"
@@ -9,41 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 
 using namespace infinite;
 
 namespace {
-
-struct FamilyCase {
-    const char* name;
-    const char* text;
-    int family;
-};
-
-class Family : public ::testing::TestWithParam<FamilyCase> {};
-
-TEST_P(Family, ClassifiesTheTextBeingDrawn) {
-    EXPECT_EQ(functionFamily(GetParam().text), GetParam().family);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, Family,
-    ::testing::Values(
-        FamilyCase{"polynomial_has_none", "x^3", 0},
-        FamilyCase{"initial_function_has_none", "2x^2/(x^2-9)", 0},
-        FamilyCase{"natural_log", "ln(x)", 1},
-        FamilyCase{"log", "log(x)", 1},
-        FamilyCase{"capitals_are_found", "LN(X)", 1},
-        FamilyCase{"mixed_case", "Log(x)+1", 1},
-        FamilyCase{"square_root", "sqr(x)", 2},
-        FamilyCase{"sine_pt", "sen(x)", 3},
-        FamilyCase{"sine_en_capitals", "SIN(x)/x", 3},
-        FamilyCase{"secant", "1/cos(x/2)", 3},
-        FamilyCase{"tangent", "tg(x)", 4},
-        FamilyCase{"later_test_wins", "log(x)+tg(x)", 4},
-        FamilyCase{"root_after_log", "sqr(ln(x))", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // The page's evaluations: what each reading tells (eqn::Evaluator).
 TEST(Evaluation, ReportsTheStatusOfItsOwnEvaluationOnly) {
@@ -99,93 +68,58 @@ TEST(Point, EvaluatesExpressionsAndReportsRejectedTexts) {
     EXPECT_TRUE(open.alone().failed);
 }
 
-struct NearCase {
-    const char* name;
-    const char* text;
-    double x;
-    int family;
-    std::optional<Outcome> verdict;
-};
-
-class NearPhase : public ::testing::TestWithParam<NearCase> {};
-
-// A step near the point decides from what the interpreter made of it.
-TEST_P(NearPhase, Decides) {
-    const auto& c = GetParam();
-    eqn::Evaluator s(c.text);
-    s.at(c.x);
-    EXPECT_EQ(nearPhaseVerdict(s.reading(), c.family), c.verdict);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Steps, NearPhase,
-    ::testing::Values(
-        NearCase{"small_value_goes_on", "398", 0, 0, std::nullopt},
-        NearCase{"above_400", "1/x", 0.0024, 0, Outcome::PlusInfinity},
-        NearCase{"below_minus_400", "1/x", -0.0024, 0, Outcome::MinusInfinity},
-        NearCase{"domain_violation_is_no_limit", "sqr(x)", -0.0001, 2, Outcome::None},
-        NearCase{"domain_violation_without_code_is_no_limit", "arccosh(x)", 0.9999, 0, Outcome::None},
-        // The interpreter leaves a division by a divisor within 0.000001 of 0
-        // undone and hands back the dividend, 1 here: no value, no verdict (it
-        // used to be read as the 1000 of a domain stop, a large value).
-        NearCase{"undone_division_decides_nothing", "1/x", 0.0000000001, 0, std::nullopt},
-        NearCase{"undone_division_with_large_dividend", "1000/x", 0, 0, std::nullopt},
-        NearCase{"failure_decides_nothing", "(x-1)^(-1)", 1, 0, std::nullopt},
-        NearCase{"log_scaled_by_500", "ln(x)", 0.44, 1, Outcome::MinusInfinity},
-        NearCase{"log_not_yet", "ln(x)", 0.46, 1, std::nullopt},
-        NearCase{"computed_1000_is_large", "1000+x", 0, 0, Outcome::PlusInfinity}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(AtInfinity, ProbeRefusesWhereTheFunctionHasNoValue) {
-    auto refuses = [](const char* text, double x) {
-        eqn::Evaluator s(text);
-        return probeRefuses(s.at(x));
+// Near the point a walk stops for the display only, once the values have
+// left the window by far; it decides nothing.
+TEST(NearPhase, StopsOnceTheValuesLeaveTheWindowByFar) {
+    struct Case {
+        const char* text;
+        double x;
+        bool stops;
     };
-    EXPECT_TRUE(refuses("log(x)", -11));      // code 17
-    EXPECT_TRUE(refuses("1/(x-11)", 11));     // zero divisor, code 18
-    EXPECT_TRUE(refuses("arcsech(x)", 11));   // a domain stop without a code
-    EXPECT_FALSE(refuses("2x^2/(x^2-9)", 11));
-    EXPECT_FALSE(refuses("x^2", -11));
+    for (const Case& c : {Case{"398", 0, false}, Case{"1/x", 0.0024, true}, Case{"1/x", -0.0024, true},
+                          Case{"sqr(x)", -0.0001, false},       // no value: nothing to show
+                          Case{"1000/x", 0.0000001, false},     // undone: the dividend is no value
+                          Case{"1000+x", 0, true}}) {
+        eqn::Evaluator f(c.text);
+        EXPECT_EQ(leavesTheWindow(f.at(c.x)), c.stops) << c.text << " at " << c.x;
+    }
 }
 
-TEST(AtInfinity, DecidesFromTheFourFarValues) {
-    auto f = [](const char* text, double sign, int family) {
-        eqn::Evaluator s(text);
-        double y[4];
-        const double xs[4] = {5000000, 5000000.5, 5000015, 5000020};
-        for (int i = 0; i < 4; ++i) {
-            y[i] = s.at(sign * xs[i]).y;
+// What the labels show of the engine's verdicts; the verdicts that the old
+// rules got wrong, through the page's own mapping.
+TEST(Verdicts, AsTheLabelsShowThem) {
+    struct Case {
+        const char* text;
+        double where;  // ±inf for the limits at infinity
+        bool fromRight;
+        Outcome outcome;
+        const char* number;  // the label's text for Outcome::Number
+    };
+    const double inf = HUGE_VAL;
+    for (const Case& c : {
+             Case{"exp(x)", inf, false, Outcome::PlusInfinity, ""},  // used to stop at an overflow box
+             Case{"x/sqr(x^2+1)", inf, false, Outcome::Number, "1"},
+             Case{"x/sqr(x^2+1)", -inf, false, Outcome::Number, "-1"},
+             Case{"ln(x)/x", inf, false, Outcome::Number, "0"},
+             Case{"x/(x-11)", inf, false, Outcome::Number, "1"},    // used to probe 11 and refuse
+             Case{"arctgh(x/20)", inf, false, Outcome::None, ""},   // no values beyond 20
+             Case{"sen(x)", inf, false, Outcome::None, ""},
+             Case{"arctgh(x)", 1, false, Outcome::PlusInfinity, ""},  // used to end at 16,4
+             Case{"ln(x)", 0, true, Outcome::MinusInfinity, ""},
+             Case{"sqr(x)", 0, false, Outcome::None, ""},
+             Case{"x^2", 1, true, Outcome::Number, "1"},
+         }) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.where));
+        const limits::Function f = limits::functionOf(c.text);
+        const limits::Verdict v = std::isinf(c.where)
+                                      ? limits::limitAtInfinity(f, c.where > 0)
+                                      : limits::limitAt(f, c.where, c.fromRight ? limits::Side::Right : limits::Side::Left);
+        const LimitResult r = resultOf(v);
+        EXPECT_EQ(r.outcome, c.outcome);
+        if (c.outcome == Outcome::Number) {
+            EXPECT_EQ(eqn::decimalText(r.value, 2), c.number);
         }
-        return limitAtInfinity(y[0], y[1], y[2], y[3], family);
-    };
-
-    LimitResult r = f("2x^2/(x^2-9)", 1, 0);
-    EXPECT_EQ(r.outcome, Outcome::Number);
-    EXPECT_EQ(eqn::decimalText(r.value, 2), "2");
-    EXPECT_EQ(f("2x^2/(x^2-9)", -1, 0).outcome, Outcome::Number);
-    EXPECT_EQ(f("x^2", 1, 0).outcome, Outcome::PlusInfinity);
-    EXPECT_EQ(f("x^2", -1, 0).outcome, Outcome::PlusInfinity);
-    EXPECT_EQ(f("-x", 1, 0).outcome, Outcome::MinusInfinity);
-    EXPECT_EQ(f("sen(x)", 1, 3).outcome, Outcome::None);
-    r = f("sen(x)/x", 1, 3);
-    EXPECT_EQ(r.outcome, Outcome::Number);
-    EXPECT_EQ(eqn::decimalText(r.value, 2), "0");
-    EXPECT_EQ(f("ln(x)", 1, 1).outcome, Outcome::PlusInfinity);  // 500 ln 5e6, about 7712
-    EXPECT_EQ(f("x^3", 1, 0).outcome, Outcome::PlusInfinity);     // with family reset to 0
-    EXPECT_EQ(f("x^3", 1, 3).outcome, Outcome::None);             // what a stale family gave
-
-    EXPECT_THROW(limitAtInfinity(1e308, 1e308, 0, 0, 1), std::overflow_error);
-}
-
-TEST(Asymptotes, VerticalAndHorizontalTests) {
-    EXPECT_TRUE(verticalHit(1000.5, 0));
-    EXPECT_TRUE(verticalHit(-2000, 0));
-    EXPECT_FALSE(verticalHit(1000, 0));    // the domain-violation value
-    EXPECT_FALSE(verticalHit(1000, 1));    // not scaled either
-    EXPECT_TRUE(verticalHit(-20.5, 1));    // 50 ln x below -1000
-    EXPECT_FALSE(verticalHit(-9.2, 1));    // ln(0.0001), about -460 after scaling
-    EXPECT_TRUE(horizontalAgrees(2.00000001, 2.00000002));
-    EXPECT_FALSE(horizontalAgrees(1e16, 1.0000004e16));
+    }
 }
 
 struct ExpressionNumberCase {
@@ -220,68 +154,62 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Oblique, InitialFunctionHasY2OnBothSides) {
     const ObliqueResult r = obliqueAsymptotes("2x^2/(x^2-9)", -12, 12);
-    ASSERT_TRUE(r.found);
+    ASSERT_TRUE(r.found());
     ASSERT_TRUE(r.left && r.right);
-    EXPECT_NEAR(r.left->x1, -12, 1e-12);
-    EXPECT_NEAR(r.left->y1, 2, 1e-6);
+    EXPECT_EQ(r.left->x1, -12);
+    EXPECT_EQ(r.left->y1, 2);
     EXPECT_EQ(r.left->x2, 0);
-    EXPECT_NEAR(r.left->y2, 2, 1e-6);
+    EXPECT_EQ(r.left->y2, 2);
     EXPECT_EQ(r.right->x1, 0);
-    EXPECT_NEAR(r.right->y2, 2, 1e-6);
+    EXPECT_EQ(r.right->y2, 2);
     EXPECT_EQ(r.right->x2, 12);
     EXPECT_EQ(r.slopeExpression, "(2x^2/(x^2-9))/x");
+    EXPECT_EQ(r.asymptoteExpression, "( 0)*x+ ( 2)");
 }
 
 TEST(Oblique, DifferentSlopesOnTheTwoSides) {
     const ObliqueResult r = obliqueAsymptotes("-2+abs(x^3/(2x^2-8))", -12, 12);
-    ASSERT_TRUE(r.found);
-    EXPECT_NEAR(r.left->y1, 6 - 2, 1e-4);    // -x/2 - 2 at -12
-    EXPECT_NEAR(r.right->y2, 6 - 2, 1e-4);   // x/2 - 2 at 12
-    EXPECT_NEAR(r.right->y1, 0.5 * 0.001 - 1.999998, 1e-9);  // taken at x = 0.001
-    EXPECT_EQ(r.asymptoteExpression, "( 0.5)*x+ (-1.999998)");
+    ASSERT_TRUE(r.found());
+    EXPECT_EQ(r.left->line.m, -0.5);
+    EXPECT_EQ(r.left->line.b, -2);
+    EXPECT_EQ(r.left->y1, 4);    // -x/2 - 2 at -12
+    EXPECT_EQ(r.right->y2, 4);   // x/2 - 2 at 12
+    EXPECT_EQ(r.interceptExpression, "(-2+abs(x^3/(2x^2-8)))-( 0.5)*x");
+    EXPECT_EQ(r.asymptoteExpression, "( 0.5)*x+ (-2)");
 }
 
-TEST(Oblique, SlopeOneWithATinyIntercept) {
-    const ObliqueResult r = obliqueAsymptotes("2x^3/(2x^2-8)", -12, 12);
-    ASSERT_TRUE(r.found);
-    EXPECT_NEAR(r.left->y1, -12, 1e-4);
-    EXPECT_NEAR(r.right->y2, 12, 1e-4);
+TEST(Oblique, SlopeAsShown) {
+    // m = 1 exactly, not the 0.99999999... of f(x)/x, so that f(x) - mx settles.
+    for (const char* text : {"2x^3/(2x^2-8)", "(x^2+2x)/(x-1)", "sqr(x^2+4)"}) {
+        const ObliqueResult r = obliqueAsymptotes(text, -12, 12);
+        ASSERT_TRUE(r.right) << text;
+        EXPECT_EQ(r.right->line.m, 1) << text;
+    }
+    EXPECT_EQ(obliqueAsymptotes("(x^2+2x)/(x-1)", -12, 12).right->line.b, 3);
 }
 
 TEST(Oblique, NotFound) {
-    // Slope too large; intercepts disagree; undefined on the left.
-    for (const char* text : {"x^2", "sen(x)", "ln(x)", "sqr(x)"}) {
+    // An infinite slope; a slope with no intercept; no values on the left and
+    // an infinite intercept on the right.
+    for (const char* text : {"x^2", "sen(x)", "ln(x)", "sqr(x)", "sen(x^2)*x"}) {
         const ObliqueResult r = obliqueAsymptotes(text, -12, 12);
-        EXPECT_FALSE(r.found) << text;
-        EXPECT_FALSE(r.left) << text;
+        EXPECT_FALSE(r.found()) << text;
+        EXPECT_EQ(r.interceptExpression, "") << text;
     }
 }
 
-TEST(Oblique, DisagreeingSlopesEndTheCommand) {
-    // sen(x^2)*x: f(x)/x oscillates, so the two slope values differ; the
-    // command must stop rather than build an expression from an empty text.
-    const ObliqueResult r = obliqueAsymptotes("sen(x^2)*x", -12, 12);
-    EXPECT_FALSE(r.found);
-    EXPECT_FALSE(r.left);
-    EXPECT_EQ(r.interceptExpression, "");
-}
-
-TEST(Oblique, RightSideFailureKeepsTheLeftLine) {
-    // exp(x) tends to 0 on the left; on the right it overflows.
-    const ObliqueResult r = obliqueAsymptotes("exp(x)", -12, 12);
-    EXPECT_FALSE(r.found);
-    ASSERT_TRUE(r.left);
-    EXPECT_NEAR(r.left->y1, 0, 1e-9);
-    EXPECT_FALSE(r.right);
-}
-
-TEST(Oblique, DisagreeingRightInterceptsEndTheCommand) {
-    // 0 for negative x, sen(x) for positive x: the left side finds y = 0, the
-    // right side's slope is 0 but its two intercept values disagree.
-    const ObliqueResult s = obliqueAsymptotes("(abs(x)+x)*sen(x)/(2abs(x))", -12, 12);
-    EXPECT_FALSE(s.found);
-    EXPECT_TRUE(s.left);
-    EXPECT_FALSE(s.right);
+TEST(Oblique, EachSideOnItsOwn) {
+    // No line on the left does not stop the right side, and the other way round.
+    const ObliqueResult root = obliqueAsymptotes("sqr(x)/(x+1)", -12, 12);
+    EXPECT_TRUE(root.found());
+    EXPECT_FALSE(root.left);
+    ASSERT_TRUE(root.right);
+    EXPECT_EQ(root.right->y1, 0);
+    const ObliqueResult exponential = obliqueAsymptotes("exp(x)", -12, 12);
+    EXPECT_TRUE(exponential.found());
+    ASSERT_TRUE(exponential.left);
+    EXPECT_EQ(exponential.left->y1, 0);
+    EXPECT_FALSE(exponential.right);
 }
 
 }  // namespace
@@ -332,10 +260,7 @@ TEST(Plans, Walks) {
 
     EXPECT_EQ(infinityRun(false, -12, 12).start, -0.1);
     EXPECT_EQ(infinityRun(false, -12, 12).end, -12);
-    EXPECT_EQ(farAbscissas(false)[1], -5000000.5);
-    EXPECT_EQ(probeAbscissa(false), -11);
     EXPECT_EQ(horizontalRun(true, -12, 12).step, 0.0005);
-    EXPECT_EQ(horizontalFarAbscissas(false)[1], -100000002);
     EXPECT_EQ(verticalSweep(-12, 12).step, 0.0001);
 }
 

@@ -269,22 +269,6 @@ private slots:
         QVERIFY(picture1()->isVisible());
     }
 
-    void functionFamilyFollowsTheTextDrawn_data() {
-        QTest::addColumn<QStringList>("drawn");
-        QTest::addColumn<int>("family");
-        QTest::newRow("sine") << QStringList{"sen(x)"} << 3;
-        QTest::newRow("polynomial after sine") << QStringList{"sen(x)", "x^3"} << 0;
-        QTest::newRow("later test wins") << QStringList{"log(x)+tg(x)"} << 4;
-        QTest::newRow("capitals") << QStringList{"LOG(x)"} << 1;
-        QTest::newRow("square root") << QStringList{"sqr(x)"} << 2;
-    }
-    void functionFamilyFollowsTheTextDrawn() {
-        QFETCH(QStringList, drawn);
-        QFETCH(int, family);
-        for (const QString& f : drawn) draw(f);
-        QCOMPARE(page->functionFamily(), family);
-    }
-
     void editingTheFunctionClearsResults() {
         draw(QStringLiteral("2x^2/(x^2-9)"));
         choose("MaisInfinito");
@@ -606,8 +590,15 @@ private slots:
         QTest::newRow("sen oscillates") << "sen(x)" << true << kNo << "Courier New" << true;
         QTest::newRow("sen(x)/x") << "sen(x)/x" << true << "0" << "MS Sans Serif" << true;
         QTest::newRow("ln scaled") << "ln(x)" << true << kPlusInfinity << "Symbol" << true;
-        QTest::newRow("log at minus: probe") << "log(x)" << false << kNo << "Courier New" << false;
-        QTest::newRow("sqr at minus: probe") << "sqr(x)" << false << kNo << "Courier New" << false;
+        // No values on that side: the run still shows where the graph is not.
+        QTest::newRow("log at minus") << "log(x)" << false << kNo << "Courier New" << true;
+        QTest::newRow("sqr at minus") << "sqr(x)" << false << kNo << "Courier New" << true;
+        // The verdicts the far values used to get wrong.
+        QTest::newRow("x/sqr(x^2+1) +") << "x/sqr(x^2+1)" << true << "1" << "MS Sans Serif" << true;
+        QTest::newRow("x/sqr(x^2+1) -") << "x/sqr(x^2+1)" << false << "-1" << "MS Sans Serif" << true;
+        QTest::newRow("ln(x)/x") << "ln(x)/x" << true << "0" << "MS Sans Serif" << true;
+        QTest::newRow("x/(x-11): no probe at 11") << "x/(x-11)" << true << "1" << "MS Sans Serif" << true;
+        QTest::newRow("(1+2/x)^x") << "(1+2/x)^x" << true << "7,39" << "MS Sans Serif" << true;
     }
     void limitsAtInfinity() {
         QFETCH(QString, function);
@@ -621,7 +612,7 @@ private slots:
         QCOMPARE(result->text(), expected);
         QCOMPARE(result->font().family(), familyShown(font));
         QVERIFY(platform->messages.empty());
-        // About 2380 steps from 0.1 to 12 by 0.005, or none after a failed probe.
+        // About 2380 steps from 0.1 to 12 by 0.005.
         QVERIFY2(animated ? platform->pumps >= 2379 && platform->pumps <= 2381 : platform->pumps == 0,
                  qPrintable(QString::number(platform->pumps)));
         QVERIFY(!anyOptionChecked());
@@ -646,13 +637,13 @@ private slots:
         QCOMPARE(label("Label7")->font().family(), familyShown(QStringLiteral("Courier New")));
     }
 
-    void overflowFarOutIsReported() {
+    // exp(x) overflows far out: that is its growth, not a failure to report,
+    // and the label shows the limit, not the run's last value (161943,05).
+    void overflowFarOutIsAnInfiniteLimit() {
         draw(QStringLiteral("exp(x)"));
         choose("MaisInfinito");
-        QCOMPARE(platform->messages.size(), std::size_t(1));
-        QVERIFY(lastMessage().startsWith(QStringLiteral("Ultrapassada a capacidade do computador:\n\n")));
-        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
-        QCOMPARE(label("Label15")->text(), QStringLiteral("161943,05"));  // the run's last value, at 11.995
+        QVERIFY(platform->messages.empty());
+        QCOMPARE(label("Label15")->text(), kPlusInfinity);
         QVERIFY(text("Função1")->isEnabled());
     }
 
@@ -685,11 +676,32 @@ private slots:
         QVERIFY(text("Função1")->isEnabled());
     }
 
-    void noVerticalAsymptoteForTheLogarithm() {
-        draw(QStringLiteral("log(x)"));
+    // The lines are where the engine finds an infinite limit beside a
+    // candidate of the sweep: the ends of a domain, sign changes, peaks.
+    void verticalAsymptotes_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QList<double>>("lines");
+        QTest::addColumn<QList<double>>("none");
+        QTest::addColumn<int>("count");
+        QTest::newRow("ln(x)") << "ln(x)" << QList<double>{0} << QList<double>{1, -1} << 1;
+        QTest::newRow("arctgh(x)") << "arctgh(x)" << QList<double>{-1, 1} << QList<double>{0} << 2;
+        // The odd multiples of pi/2 in the window, eight of them.
+        QTest::newRow("tg(x)") << "tg(x)" << QList<double>{-1.5707963267948966, 1.5707963267948966, 4.71238898038469}
+                               << QList<double>{0, 3.14159265358979} << 8;
+        QTest::newRow("removable gap") << "(x^2-1)/(x-1)" << QList<double>{} << QList<double>{1} << 0;
+        QTest::newRow("ln(abs(x))") << "ln(abs(x))" << QList<double>{0} << QList<double>{} << 1;
+    }
+    void verticalAsymptotes() {
+        QFETCH(QString, function);
+        QFETCH(QList<double>, lines);
+        QFETCH(QList<double>, none);
+        QFETCH(int, count);
+        draw(function);
         choose("Verticais");
-        QCOMPARE(countInColumn(0, kRed), 0);
-        QCOMPARE(countInColumn(0.0001, kRed), 0);
+        QVERIFY(platform->messages.empty());
+        for (double x : lines) QVERIFY2(countInColumn(x, kRed) > 150, qPrintable(QString::number(x)));
+        for (double x : none) QVERIFY2(countInColumn(x, kRed) == 0, qPrintable(QString::number(x)));
+        QCOMPARE(page->lastAsymptotes().vertical.size(), std::size_t(count));
     }
 
     void horizontalAsymptotes_data() {
@@ -701,6 +713,9 @@ private slots:
         QTest::newRow("x^2 none") << "x^2" << true << qQNaN();
         QTest::newRow("overflow is no asymptote") << "exp(x)" << true << qQNaN();
         QTest::newRow("exp left is y = 0") << "exp(x)" << false << 0.0;
+        // Its far values used to differ by 1000 and more.
+        QTest::newRow("arctgh(x/20) has no values far out") << "arctgh(x/20)" << true << qQNaN();
+        QTest::newRow("2x/sqr(4x^2+1) left") << "2x/sqr(4x^2+1)" << false << -1.0;
     }
     void horizontalAsymptotes() {
         QFETCH(QString, function);
@@ -755,7 +770,10 @@ private slots:
         QTest::newRow("x^2") << "x^2" << qQNaN() << qQNaN() << true;
         QTest::newRow("sen: intercepts disagree") << "sen(x)" << qQNaN() << qQNaN() << true;
         QTest::newRow("slopes disagree") << "sen(x^2)*x" << qQNaN() << qQNaN() << true;
-        QTest::newRow("left only") << "exp(x)" << 0.0 << qQNaN() << true;
+        // One side without a line says nothing and never stops the other.
+        QTest::newRow("left only") << "exp(x)" << 0.0 << qQNaN() << false;
+        QTest::newRow("right only") << "sqr(x)/(x+1)" << qQNaN() << 0.0 << false;
+        QTest::newRow("y = x + 3") << "(x^2+2x)/(x-1)" << -5.0 << 11.0 << false;
     }
     void obliqueAsymptotes() {
         QFETCH(QString, function);
@@ -787,12 +805,13 @@ private slots:
         QVERIFY(!anyOptionChecked());
     }
 
+    // The hidden boxes keep the expressions read on the last side with a line.
     void obliqueScratchFieldsHoldTheBuiltTexts() {
         draw(QStringLiteral("-2+abs(x^3/(2x^2-8))"));
         choose("Oblíquas");
         QCOMPARE(text("Função2")->text(), QStringLiteral("(-2+abs(x^3/(2x^2-8)))/x"));
         QCOMPARE(text("Função3")->text(), QStringLiteral("(-2+abs(x^3/(2x^2-8)))-( 0.5)*x"));
-        QCOMPARE(text("Função4")->text(), QStringLiteral("( 0.5)*x+ (-1.999998)"));
+        QCOMPARE(text("Função4")->text(), QStringLiteral("( 0.5)*x+ (-2)"));
     }
 
     // ---- Erasing, colours, radians, copying, examples ----------------------

@@ -1,5 +1,5 @@
-// Evaluations read as values of the function, and the value a function tends
-// to where it has none.
+// Evaluations read as values of the function: the guarded reading and the
+// samples of a plotted curve.
 #include "Values.h"
 
 #include <gtest/gtest.h>
@@ -54,74 +54,66 @@ TEST(Values, NumbersAreEvaluatedOnTheirOwn) {
               "Número grande demais: o cálculo chegou a um valor maior do que o computador consegue guardar.");
 }
 
-struct NearCase {
-    const char* name;
-    const char* text;
-    double a;
-    eqn::Outward side;
-    double lo, hi;
-    std::optional<double> expected;
-};
-
-void PrintTo(const NearCase& c, std::ostream* os) { *os << c.text << " near " << c.a; }
-
-class Nearest : public ::testing::TestWithParam<NearCase> {};
-
-TEST_P(Nearest, FirstValueOutward) {
-    const NearCase& c = GetParam();
-    eqn::Evaluator f(c.text);
-    const auto y = eqn::nearestValue([&](double x) { return f.at(x).value(); }, c.a, c.side, c.lo, c.hi);
-    ASSERT_EQ(y.has_value(), c.expected.has_value());
-    if (y) {
-        EXPECT_NEAR(*y, *c.expected, std::fabs(*c.expected) * 1e-12);
+TEST(Values, ReadingCarriesTheFailureNumber) {
+    struct Case {
+        const char* text;
+        double x;
+        int failure;
+        bool divisionUndone;
+    };
+    for (const Case& c : {
+             Case{"x^0.5", -4, 5, false},
+             Case{"exp(x)", 800, 6, false},
+             Case{"cotg(x)", 0, 11, false},
+             Case{"foo(x)", 1, 1101, false},
+             Case{"x+", 1, 1103, false},
+             // 1/x at 1e-7 is left undone; cos( then reads what is left and fails:
+             // the undone division is what the reading reports.
+             Case{"cos(1/x)*x^2", 1e-7, 1103, true},
+         }) {
+        eqn::Evaluator f(c.text);
+        const eqn::Reading& r = f.at(c.x);
+        EXPECT_TRUE(r.failed) << c.text;
+        EXPECT_EQ(r.failure, c.failure) << c.text;
+        EXPECT_EQ(r.divisionUndone, c.divisionUndone) << c.text;
     }
+    EXPECT_EQ(eqn::Evaluator("x").at(2).failure, 0);
 }
 
-using eqn::Outward;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// A plotted curve's samples: NaN where the function has no value, whatever
+// the reason at that x; a failure of the text itself at once; a curve with no
+// value at all its first failure.
+TEST(CurveSampler, SamplesWithoutValueAreNaN) {
+    clsEquation eq;
+    eq.Equation("exp(1/x)");
+    eqn::CurveSampler sample(eq);
+    EXPECT_NEAR(sample(1), 2.718281828459045, 1e-12);
+    EXPECT_TRUE(std::isnan(sample(0.001)));   // overflow at this x alone
+    EXPECT_TRUE(std::isnan(sample(1e-7)));    // 1/x left undone
+    EXPECT_NO_THROW(sample.throwIfNoValue());
 
-INSTANTIATE_TEST_SUITE_P(
-    Searches, Nearest,
-    ::testing::Values(
-        // 1/x^2 leaves its divisions undone while x^2 <= 0.000001: 0.0016 is the first.
-        NearCase{"SquarePoleRight", "1/x^2", 0, Outward::Right, -12, 12, 1 / (0.0016 * 0.0016)},
-        NearCase{"CubePoleLeft", "1/x^3", 0, Outward::Left, -12, 12, 1 / (-0.0128 * 0.0128 * 0.0128)},
-        NearCase{"FirstTryIsTheNearest", "1/x", 0, Outward::Right, -12, 12, 10000},
-        NearCase{"RemovableGapLeftFirst", "(x^2-1)/(x-1)", 1, Outward::BothWays, -12, 12, 1.9999},
-        NearCase{"OtherSideWhenLeftHasNone", "sqr(x)", 0, Outward::BothWays, -12, 12, 0.01},
-        NearCase{"NoneOnTheLeftOfARoot", "sqr(x)", 0, Outward::Left, -12, 0, std::nullopt},
-        NearCase{"NotBeyondTheBound", "1/x^2", 0, Outward::Right, -12, 0.001, std::nullopt},
-        NearCase{"NaNPoint", "x", kNaN, Outward::BothWays, -12, 12, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    clsEquation root;
+    root.Equation("sqr(x)");
+    eqn::CurveSampler rootSample(root);
+    EXPECT_TRUE(std::isnan(rootSample(-1)));  // a domain stop
+    EXPECT_NO_THROW(rootSample.throwIfNoValue());  // nothing failed: nothing to say
 
-class Tended : public ::testing::TestWithParam<NearCase> {};
-
-// The value a function tends to is exact where a typed number would be, so
-// that it compares equal with one.
-TEST_P(Tended, LineThroughTheTwoNearestValues) {
-    const NearCase& c = GetParam();
-    eqn::Evaluator f(c.text);
-    const auto y = eqn::tendedValue([&](double x) { return f.at(x).value(); }, c.a, c.side, c.lo, c.hi);
-    ASSERT_EQ(y.has_value(), c.expected.has_value());
-    if (y) {
-        EXPECT_EQ(*y, *c.expected);
-        EXPECT_FALSE(std::signbit(*y) && *y == 0) << "no -0";
+    clsEquation power;
+    power.Equation("x^0.5-exp(1000)");
+    eqn::CurveSampler powerSample(power);
+    EXPECT_TRUE(std::isnan(powerSample(4)));
+    EXPECT_TRUE(std::isnan(powerSample(-4)));
+    try {
+        powerSample.throwIfNoValue();
+        ADD_FAILURE() << "a curve without any value must report its failure";
+    } catch (const EquationError& failure) {
+        EXPECT_EQ(failure.number, 6);  // the first failure met
     }
-}
 
-INSTANTIATE_TEST_SUITE_P(
-    Searches, Tended,
-    ::testing::Values(
-        NearCase{"RemovableGap", "(x^2-4)/(x-2)", 2, Outward::Left, -12, 2, 4},
-        NearCase{"RemovableGapBothWays", "(x^2-1)/(x-1)", 1, Outward::BothWays, -12, 12, 2},
-        NearCase{"SineOverX", "sen(x)/x", 0, Outward::Left, -12, 0, 1},
-        NearCase{"ZeroLimitIsZero", "x^2/x", 0, Outward::Right, 0, 12, 0},
-        NearCase{"ZeroLimitFromTheLeft", "x^2/x", 0, Outward::Left, -12, 0, 0},
-        NearCase{"ThirdToEightDigits", "(x-1)/(x^2+x-2)", 1, Outward::Right, 1, 12, 0.33333333},
-        NearCase{"LargeValueToEightDigits", "123456.789123x/x", 0, Outward::Right, 0, 12, 123456.79},
-        // Where the second point would leave the interval, the nearest value alone.
-        NearCase{"SecondPointOutside", "(x^2-4)/(x-2)", 2, Outward::Left, 1.99985, 2, 3.9999},
-        NearCase{"NoneNearby", "sqr(x)", -1, Outward::Left, -12, -1, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    clsEquation unknown;
+    unknown.Equation("foo(x)");
+    eqn::CurveSampler unknownSample(unknown);
+    EXPECT_THROW(unknownSample(1), EquationError);
+}
 
 }  // namespace

@@ -250,7 +250,7 @@ TEST(PointLimitWalks, Plans) {
 
 TEST(PointLimitWalks, StepsStopOneStepPastTheEnd) {
     for (Side lado : {Side::Right, Side::Left}) {
-        const double s = sideParameters(lado).step;
+        const double s = walkStep(lado);
         const double start = lado == Side::Right ? 12 : -12;
         eqn::Steps w(start, 2, s);
         long steps = 0;
@@ -273,33 +273,27 @@ TEST(PointLimitWalks, StepsStopOneStepPastTheEnd) {
     EXPECT_EQ(n, 1);
 }
 
-TEST(PointLimitVerdict, FromProbes) {
+// The verdict is the engine's on the branch of the last walk; here only the
+// cases the old probes got wrong, the engine's own table being in tests/limits.
+TEST(PointLimitVerdict, TheEngineOnTheLastBranch) {
     struct Row {
-        const char* name;
-        Side lado;
-        std::optional<double> p1, p2, p3;
-        bool temÚltimo;
-        Verdict v;
+        const char* branch;
+        double point;
+        Side side;
+        const char* shown;
     };
-    const Side D = Side::Right, E = Side::Left;
     const Row rows[] = {
-        {"1/x on the right", D, 10000, 100, 50, true, Verdict::PlusInfinity},
-        {"1/x on the left", E, -10000, -100, -50, true, Verdict::MinusInfinity},
-        {"999.5 on the right is infinite", D, 999.5, 999.5, 999.5, true, Verdict::PlusInfinity},
-        {"999.5 on the left is a number", E, 999.5, 999.5, 999.5, true, Verdict::Number},
-        {"-999.5 on the right", D, -999.5, -999.5, -999.5, true, Verdict::MinusInfinity},
-        {"undefined value 1000 on the left", E, 1000, 1000, 1000, true, Verdict::Number},
-        {"steep 20x: probes 0.2 apart", D, 20.002, 20.2, 20.4, true, Verdict::No},
-        {"probes 0.1 apart is not enough", D, 0.5, 0.5, 0.6, true, Verdict::Number},
-        {"default page, right", D, -1.0001, -1.01, -1.02, true, Verdict::Number},
-        {"failed first probe", D, std::nullopt, 1, 1, true, Verdict::Number},
-        {"failed later probe", D, 1, std::nullopt, 5, true, Verdict::Number},
-        {"nothing could be evaluated", D, std::nullopt, std::nullopt, std::nullopt, false,
-         Verdict::No},
+        {"20x", 1, Side::Right, "20"},         // steep: its probes 0.01 apart differ by 0.2
+        {"x^3", 2, Side::Left, "8"},
+        {"999.5", 0, Side::Right, "999,5"},    // above the old threshold 999
+        {"ln(x)", 0, Side::Right, "- ¥"},      // below the old threshold only by 500·ln
+        {"1/x", 0, Side::Left, "- ¥"},
+        {"sen(1/x)", 0, Side::Right, "Não"},
+        {"sqr(x)", 0, Side::Left, "Não"},      // no values on that side
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(decideLimit(r.p1, r.p2, r.p3, sideParameters(r.lado).threshold, r.temÚltimo), r.v);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.branch);
+        EXPECT_EQ(resultText(limitOf(r.branch, r.point, r.side)).text, r.shown);
     }
 }
 
@@ -317,17 +311,20 @@ TEST(PointLimitLabels, NumberText) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.y);
         EXPECT_EQ(valueText(r.y), r.text);
-        EXPECT_EQ(resultText(Verdict::Number, r.y).text, r.text);
-        EXPECT_FALSE(resultText(Verdict::Number, r.y).symbolFont);
+        const limits::Verdict number{limits::Kind::Number, r.y};
+        EXPECT_EQ(resultText(number).text, r.text);
+        EXPECT_FALSE(resultText(number).symbolFont);
     }
     // The verdicts that are no number: the infinities in the Symbol font's
-    // letters (they show + ∞ and − ∞), and "Não".
-    EXPECT_EQ(resultText(Verdict::PlusInfinity, 5).text, "+ ¥");
-    EXPECT_TRUE(resultText(Verdict::PlusInfinity, 5).symbolFont);
-    EXPECT_EQ(resultText(Verdict::MinusInfinity, 5).text, "- ¥");
-    EXPECT_TRUE(resultText(Verdict::MinusInfinity, 5).symbolFont);
-    EXPECT_EQ(resultText(Verdict::No, 5).text, "Não");
-    EXPECT_FALSE(resultText(Verdict::No, 5).symbolFont);
+    // letters (they show + ∞ and − ∞), and "Não" for no limit and for no
+    // values on that side.
+    EXPECT_EQ(resultText({limits::Kind::PlusInfinity}).text, "+ ¥");
+    EXPECT_TRUE(resultText({limits::Kind::PlusInfinity}).symbolFont);
+    EXPECT_EQ(resultText({limits::Kind::MinusInfinity}).text, "- ¥");
+    EXPECT_TRUE(resultText({limits::Kind::MinusInfinity}).symbolFont);
+    EXPECT_EQ(resultText({limits::Kind::NoLimit}).text, "Não");
+    EXPECT_FALSE(resultText({limits::Kind::NoLimit}).symbolFont);
+    EXPECT_EQ(resultText({limits::Kind::NoValues}).text, "Não");
 }
 
 }  // namespace

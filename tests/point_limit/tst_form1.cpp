@@ -537,39 +537,82 @@ private slots:
         QCOMPARE(pixelAt(8, 8), kBlue);
     }
 
-    void evaluationErrorStopsTheDrawing() {
+    // A branch none of whose samples has a value, though some failed, stops
+    // the drawing with its failure; what was plotted before stays.
+    void branchWithoutAnyValueStopsTheDrawing() {
         draw();
         QVERIFY(page->graphDrawn());
-        // Branch 2 overflows from about x = 9 on.
-        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("-x+1+10^(100(x-6))"),
-                    QStringLiteral("2"));
+        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("(-1-x^2)^0.5"), QStringLiteral("2"));
         draw();
         QCOMPARE(platform->messages.size(), size_t(1));
         QCOMPARE(platform->messages[0].text,
-                 QStringLiteral("Erro:\n\nNúmero grande demais: o cálculo chegou a um valor maior do que o "
-                                "computador consegue guardar."));
+                 QStringLiteral("Erro:\n\nCálculo impossível: uma potência de base negativa com expoente não "
+                                "inteiro, ou uma função com um argumento que não pode receber."));
         QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
         QCOMPARE(platform->messages[0].caption, QStringLiteral("Zentari"));
         QVERIFY(!page->graphDrawn());
-        // What was plotted before the failure stays.
-        QCOMPARE(pixelAt(-5, -4), kBlue);
-        QCOMPARE(pixelAt(4, -3), kBlue);
+        QCOMPARE(pixelAt(-5, -4), kBlue);  // branch 1, plotted before
         QVERIFY(picture1()->isVisible());
         QVERIFY(!get<Surface>("Picture2")->isVisible());
         QVERIFY(!image1(8)->isVisible());
     }
 
-    // The points computed just before an evaluation fails are drawn too:
-    // branch 2 stays in the window up to x = 9.3001 and overflows at 9.331.
-    void pointsJustBeforeAFailureStay() {
+    // A failure at some samples only (an overflow, a division by exactly 0,
+    // failure 5) is a point without a value: the drawing goes on.
+    void failuresAtSomeSamplesAreNoPoints_data() {
+        QTest::addColumn<QStringList>("inputs");  // f1, end1, f2, start2
+        QTest::addColumn<QList<QPointF>>("drawn");
+        QTest::addColumn<QList<QPointF>>("blank");
+        // Overflows from x = 9.331 on.
+        QTest::newRow("overflow past 9.33") << QStringList{"x+1", "2", "-x+1+10^(10000(x-9.3))", "2"}
+                                           << QList<QPointF>{{8, -7}, {9.2, -8.2}, {9.29, -8.29}}
+                                           << QList<QPointF>{{10, -9}, {11, -10}};
+        // Overflows for 0 < x < 0.0014; 1/x left undone within 0.000001 of 0.
+        QTest::newRow("exp(1/x) across 0") << QStringList{"exp(1/x)", "12", "", ""}
+                                           << QList<QPointF>{{-5, 0.818730753}, {-1, 0.367879441}, {1, 2.718281828},
+                                                             {5, 1.221402758}}
+                                           << QList<QPointF>{};
+        // cotg fails with a division by 0 at exactly 0, its branch's end.
+        QTest::newRow("cotg ending at 0") << QStringList{"cotg(x)", "0", "", ""}
+                                          << QList<QPointF>{{-1, -0.642092616}, {-2, 0.457657554}}
+                                          << QList<QPointF>{};
+        // Failure 5 for every x < 0.
+        QTest::newRow("x^0.1 from -12") << QStringList{"", "", "x^0.1", "-12"}
+                                        << QList<QPointF>{{1, 1}, {5, 1.174618943}}
+                                        << QList<QPointF>{{-5, 1.174618943}};
+    }
+    void failuresAtSomeSamplesAreNoPoints() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QList<QPointF>, drawn);
+        QFETCH(QList<QPointF>, blank);
         get<QCheckBox>("DesenharLinha")->setChecked(false);
-        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("-x+1+10^(10000(x-9.3))"),
-                    QStringLiteral("2"));
+        setFunction(inputs[0], inputs[1], inputs[2], inputs[3]);
         draw();
-        QCOMPARE(platform->messages.size(), size_t(1));
-        QVERIFY(!page->graphDrawn());
-        for (double x : {8.0, 9.2, 9.25, 9.29})
-            QVERIFY2(pixelAt(x, -x + 1) == kBlue, qPrintable(QString::number(x)));
+        QVERIFY(platform->messages.empty());
+        QVERIFY(page->graphDrawn());
+        for (const QPointF& p : drawn) QVERIFY2(pixelAt(p.x(), p.y()) == kBlue, qPrintable(QString::number(p.x())));
+        for (const QPointF& p : blank) QVERIFY2(pixelAt(p.x(), p.y()) == kWhite, qPrintable(QString::number(p.x())));
+    }
+
+    // A branch's end without a value gets its ball where the branch tends to,
+    // and no ball when that is no number.
+    void endBallsWhereTheBranchTends() {
+        setFunction(QStringLiteral("(x^2-4)/(x-2)"), QStringLiteral("2"), QString(), QString());
+        draw();
+        QVERIFY(image1(8)->isVisible());
+        QCOMPARE(image1(8)->clientPosition(), expectedCorner(2, 4, 0.6, 0.62));
+        // sqr(x) has no value near -12: no ball floating off the curve.
+        setFunction(QString(), QString(), QStringLiteral("sqr(x)"), QStringLiteral("-12"));
+        option("AbertaDireita")->setChecked(true);
+        draw();
+        QVERIFY(platform->messages.empty());
+        QVERIFY(!image1(9)->isVisible());
+        // cotg(x) tends to - infinity at its end 0: no ball either.
+        setFunction(QStringLiteral("cotg(x)"), QStringLiteral("0"), QString(), QString());
+        option("AbertaEsquerda")->setChecked(true);
+        draw();
+        QVERIFY(platform->messages.empty());
+        QVERIFY(!image1(8)->isVisible());
     }
 
     void doubleClickClearsBallOption() {
@@ -618,6 +661,29 @@ private slots:
         QVERIFY(platform->messages.empty());
     }
 
+    // The value marker stands at the limit, not at the last value walked
+    // (x^3 at 2 from the right ends its walk at 2.001, where it is 8.012);
+    // drawing another function empties both results and hides their markers.
+    void markerAtTheLimitAndANewDrawingClearsResults() {
+        setFunction(QStringLiteral("x^3"), QStringLiteral("12"), QString(), QString());
+        text("PontoLimite")->setText(QStringLiteral("2"));
+        draw();
+        fastest();
+        platform->realPump = false;
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), QStringLiteral("8"));
+        QCOMPARE(image1(3)->clientPosition(), expectedCorner(0, 8, 0.62, 0.6));
+        clickLimit("LimiteEsquerda");
+        QCOMPARE(label("Label18")->text(), QStringLiteral("8"));
+        QVERIFY(image1(7)->isVisible());
+
+        setFunction(QStringLiteral("x^2"), QStringLiteral("12"), QString(), QString());
+        draw();
+        QVERIFY(label("Label18")->text().isEmpty());
+        QVERIFY(label("Label19")->text().isEmpty());
+        QVERIFY(!image1(3)->isVisible() && !image1(7)->isVisible());
+    }
+
     // Where a walk ends: a number with a decimal comma and its value marker,
     // or + ∞, − ∞ or "Não" without the marker.
     void limits_data() {
@@ -635,8 +701,14 @@ private slots:
         row("1/x left", {"1/x", "5", "", ""}, "0", false, "− ∞", false);
         row("sen(1/x) right", {"", "", "sen(1/x)", "-12"}, "0", true, "Não", false);
         row("sen(1/x) left", {"", "", "sen(1/x)", "-12"}, "0", false, "Não", false);
-        row("steep 20x", {"", "", "20x", "-12"}, "1", true, "Não", false);
-        row("999.5 right", {"", "", "999.5", "-12"}, "0", true, "+ ∞", false);
+        row("steep 20x", {"", "", "20x", "-12"}, "1", true, "20", true);
+        row("999.5 right", {"", "", "999.5", "-12"}, "0", true, "999,5", true);
+        row("x^3 at 2 left", {"x^3", "12", "", ""}, "2", false, "8", true);
+        row("30x at 2", {"", "", "30x", "-12"}, "2", true, "60", true);
+        row("x^0.1 at 0 right", {"", "", "x^0.1", "-12"}, "0", true, "0", true);
+        row("x^0.1 at 0 left", {"", "", "x^0.1", "-12"}, "0", false, "Não", false);
+        row("sen(3x)/x at 0", {"sen(3x)/x", "12", "", ""}, "0", false, "3", true);
+        row("ln(x) at 0", {"", "", "ln(x)", "-12"}, "0", true, "− ∞", false);
         row("999.5 left", {"", "", "999.5", "-12"}, "0", false, "999,5", true);
         row("walk across the junction", {"x+1", "2", "-x+1", "2"}, "-5", true, "-4", true);
         row("one expression", {"x", "-3", "x", "5"}, "1", false, "1", true);
