@@ -313,10 +313,22 @@ Verdict verdictOf(const std::vector<Sequence>& sequences) {
     for (const SequenceVerdict& v : counted)
         if (std::fabs(v.value - best->value) > kTolerance * scaleOf(best->value) + v.error + best->error)
             return {Kind::NoLimit};
+    // The middle one of the values that agree: one sequence stuck a little
+    // off (int(x)/x stays put for many doublings of x) does not decide; the
+    // uncertainty covers them all.
+    std::vector<double> values;
+    double uncertainty = 0;
+    for (const SequenceVerdict& v : counted) {
+        values.push_back(v.value);
+        uncertainty = std::max(uncertainty, v.error);
+    }
+    std::sort(values.begin(), values.end());
+    const double middle = values[values.size() / 2];
+    for (double v : values) uncertainty = std::max(uncertainty, std::fabs(v - middle));
     // A limit within its error of 0, or within 10⁻¹² of it, is 0 (sen(x)/x
     // at + ∞ reads about 10⁻¹⁴; no "-0").
-    const double value = std::fabs(best->value) <= std::max(best->error, kZero) ? 0.0 : best->value;
-    return {Kind::Number, value, best->error};
+    const double value = std::fabs(middle) <= std::max(best->error, kZero) ? 0.0 : middle;
+    return {Kind::Number, value, uncertainty};
 }
 
 Verdict limitAt(const Function& f, double a, Side side, double closest) {

@@ -40,10 +40,11 @@ public:
     const FrameVars& frame() const { return graph_.frame(); }
 
     // The lines the last asymptote command drew: vertical ones by their
-    // abscissa, the others as y = mx + b (m = 0 for a horizontal one).
+    // abscissa, the others as y = mx + b (m = 0 for a horizontal one) over
+    // the left or the right half of the window.
     struct Asymptotes {
         std::vector<double> vertical;
-        std::vector<limits::Line> lines;
+        std::optional<limits::Line> left, right;
     };
     const Asymptotes& lastAsymptotes() const { return lastAsymptotes_; }
 

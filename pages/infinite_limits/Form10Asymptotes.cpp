@@ -47,7 +47,7 @@ void Form10::Verticais_Click() {
         search.add(x.x(), limits::sampleOf(r));
         if (counter % infinite::kVerticalFrameEvery == 0 && !approach.step(x.x(), r.y)) return;
     }
-    lastAsymptotes_ = {search.asymptotes(), {}};
+    lastAsymptotes_ = {search.asymptotes(), std::nullopt, std::nullopt};
     for (const double x : lastAsymptotes_.vertical) drawAsymptote(x, 12, x, -12);
     finish(approach);
 }
@@ -74,7 +74,7 @@ void Form10::horizontalAsymptote(bool right) {
     lastAsymptotes_ = {};
     if (const auto y = limits::horizontalAsymptote(limits::functionOf(functionText().toStdString()), right)) {
         drawAsymptote(0, *y, right ? 12 : -12, *y);
-        lastAsymptotes_.lines.push_back({0, *y});
+        (right ? lastAsymptotes_.right : lastAsymptotes_.left) = limits::Line{0, *y};
     }
 
     finish(approach);
@@ -100,10 +100,13 @@ void Form10::Oblíquas_Click() {
     Função3->setText(QString::fromStdString(found.interceptExpression));
     Função4->setText(QString::fromStdString(found.asymptoteExpression));
     lastAsymptotes_ = {};
-    for (const auto& segment : {found.left, found.right}) {
-        if (!segment) continue;
-        drawAsymptote(segment->x1, segment->y1, segment->x2, segment->y2);
-        lastAsymptotes_.lines.push_back(segment->line);
+    if (found.left) {
+        drawAsymptote(found.left->x1, found.left->y1, found.left->x2, found.left->y2);
+        lastAsymptotes_.left = found.left->line;
+    }
+    if (found.right) {
+        drawAsymptote(found.right->x1, found.right->y1, found.right->x2, found.right->y2);
+        lastAsymptotes_.right = found.right->line;
     }
 
     Picture1->setMousePointer(MousePointer::Default);
