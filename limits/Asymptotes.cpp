@@ -122,13 +122,6 @@ std::string lineText(const Line& line) {
 
 // ---- Vertical -----------------------------------------------------------------------
 
-void VerticalSearch::add(double x, const Sample& sample) {
-    ++samples_;
-    window_.push_back({x, sample});
-    if (window_.size() > 4) window_.erase(window_.begin());
-    if (window_.size() == 4) look(window_[0], window_[1], window_[2], window_[3]);
-}
-
 // Looks at the samples b and c, with a before and d after them: a change of
 // class between b and c, a sign change between them, a peak at b.
 void VerticalSearch::look(const Point& a, const Point& b, const Point& c, const Point& d) {

@@ -15,6 +15,7 @@
 #include "limits/Engine.h"
 
 #include <cstddef>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,8 +50,15 @@ class VerticalSearch {
 public:
     explicit VerticalSearch(Function f) : f_(std::move(f)) {}
 
-    // The samples of the sweep, in increasing x.
-    void add(double x, const Sample& sample);
+    // The samples of the sweep, in increasing x. Cheap: most samples only
+    // move the window of the last four.
+    void add(double x, const Sample& sample) {
+        window_[0] = window_[1];
+        window_[1] = window_[2];
+        window_[2] = window_[3];
+        window_[3] = {x, sample};
+        if (++samples_ >= 4 && !plain(window_[0], window_[1], window_[2])) look(window_[0], window_[1], window_[2], window_[3]);
+    }
     // The abscissas of the vertical asymptotes, increasing. Candidates are
     // checked sharpest first (a jump much larger than the steps beside it,
     // a peak much higher than its neighbours, an end of the domain), within
@@ -70,11 +78,20 @@ private:
         double sharpness;     // how strongly it calls for a check
         bool valueOnLeft = false;  // Edge: which side has values
     };
+    // Two neighbouring values of one sign, not a top above the sample before
+    // them: nothing to look at (most samples of a sweep).
+    static bool plain(const Point& a, const Point& b, const Point& c) {
+        if (b.s.outcome != Outcome::Value || c.s.outcome != Outcome::Value) return false;
+        const double yb = b.s.y, yc = c.s.y;
+        if (!(yb > 0 ? yc > 0 : yb < 0 && yc < 0) || !std::isfinite(yb) || !std::isfinite(yc)) return false;
+        const double mb = std::fabs(yb);
+        return mb < std::fabs(yc) || a.s.outcome != Outcome::Value || (a.s.y > 0) != (yb > 0) || mb <= std::fabs(a.s.y);
+    }
     void look(const Point& a, const Point& b, const Point& c, const Point& d);
     std::optional<double> check(const Candidate& c);
 
     Function f_;
-    std::vector<Point> window_;  // the last samples seen (up to 4)
+    Point window_[4];  // the last four samples, the newest last
     std::vector<Candidate> candidates_;
     std::optional<double> gapStart_;  // a run of undone divisions began after this x
     std::size_t samples_ = 0;
