@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -153,10 +154,11 @@ void PageWindow::message(const QString& text, bool withIcon) {
                          QStringLiteral("Zentari"));
 }
 
-bool PageWindow::refusesDecimalComma(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option) {
+bool PageWindow::refusesTypedText(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option) {
     for (QLineEdit* box : boxes) {
-        if (!eqn::misplacedComma(box->text().toStdString())) continue;
-        message(QString::fromUtf8(eqn::kMisplacedCommaMessage));
+        const std::optional<std::string> refusal = eqn::typedTextRefusal(box->text().toStdString());
+        if (!refusal) continue;
+        message(QString::fromStdString(*refusal));
         if (option) kit::uncheck(option);
         box->setFocus();
         return true;

@@ -50,11 +50,12 @@ public:
 
     // A message box of the page: "Zentari", the information icon unless told.
     void message(const QString& text, bool withIcon = true);
-    // Refuses the first of `boxes` whose text holds a comma the interpreter
-    // would misread (a decimal comma): the message that says to write 2.5,
-    // the command's `option` (if any) unchecked, then the focus in that box.
-    // True when a box was refused.
-    bool refusesDecimalComma(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option = nullptr);
+    // Checks each of `boxes` in turn before the interpreter reads it: a comma
+    // it would misread (a decimal comma), then a character it does not read
+    // ("x²"). Refuses the first box that fails: its message, the command's
+    // `option` (if any) unchecked, then the focus in that box. True when a
+    // box was refused.
+    bool refusesTypedText(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option = nullptr);
 
 protected:
     // Each time this window becomes the active window of the program (not

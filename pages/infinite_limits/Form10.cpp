@@ -329,7 +329,7 @@ bool Form10::mayRun(const std::optional<infinite::Refusal>& refusal, QRadioButto
         refuse(*refusal, option);
         return false;
     }
-    return !refusesDecimalComma({Função1}, option);
+    return !refusesTypedText({Função1}, option);
 }
 
 bool Form10::refuse(const infinite::Refusal& refusal, QRadioButton* option) {

@@ -38,7 +38,7 @@ std::optional<double> Form10::checkedPoint(bool fromRight, QRadioButton* option)
         refuse(*refusal, option);
         return std::nullopt;
     }
-    if (refusesDecimalComma({Função1, ValorPonto}, option)) return std::nullopt;
+    if (refusesTypedText({Função1, ValorPonto}, option)) return std::nullopt;
     // A point the interpreter rejects must not send the walk towards 0.
     eqn::Evaluator pointText(ValorPonto->text().toStdString());
     const eqn::Reading& point = pointText.alone();

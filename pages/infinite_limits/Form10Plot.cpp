@@ -29,7 +29,7 @@ void Form10::DesenharGráfico_Click() {
         refuse({infinite::Message::NothingToDraw}, nullptr);
         return;
     }
-    if (refusesDecimalComma({Função1})) return;
+    if (refusesTypedText({Função1})) return;
 
     Picture2->show();
     Picture2->raise();

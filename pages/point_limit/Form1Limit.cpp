@@ -40,7 +40,7 @@ bool Form1::checkLimitCommand(Side side) {
         refuse(Message::DrawFirst);  // the option stays selected
         return false;
     }
-    if (refusesDecimalComma({PontoLimite, Função1, Função2}, option)) return false;
+    if (refusesTypedText({PontoLimite, Função1, Função2}, option)) return false;
     BloquearEntradas();
     // A point text the interpreter rejects is reported, not walked to.
     eqn::Evaluator point(PontoLimite->text().toStdString());

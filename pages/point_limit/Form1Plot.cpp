@@ -113,7 +113,7 @@ void Form1::Desenhar_Click() {
         refuse(*refusal);
         return;
     }
-    if (refusesDecimalComma({Função1, FimEsq, Função2, InícioDir, PontoX, PontoY})) return;
+    if (refusesTypedText({Função1, FimEsq, Função2, InícioDir, PontoX, PontoY})) return;
 
     clsEquation eq;
     try {

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -503,6 +504,80 @@ private slots:
         QVERIFY(platform->messages.empty());
         QVERIFY(page->graphDrawn());
         QCOMPARE(pixelAt(5, 5 + std::log(18.0) / std::log(3.0)), kBlue);
+    }
+
+    // A character the interpreter does not read would be skipped ("x²" drawn
+    // as x): every command that evaluates a typed text refuses it and names it.
+    void refusedCharacterIsNamed_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        const QString square = QStringLiteral(
+            "O carácter «²» não pode ser usado numa expressão.\n\n"
+            "Para elevar ao quadrado, escreva ^2 (por exemplo, x^2).");
+        QTest::newRow("Desenhar") << "DesenharGráfico" << "x²" << "3" << "Função1" << square;
+        QTest::newRow("one-sided limit, function") << "LateralInfinitoDireita" << "1/x²" << "0" << "Função1" << square;
+        QTest::newRow("one-sided limit, point") << "LateralInfinitoEsquerda" << "1/x" << "π" << "ValorPonto"
+            << QStringLiteral("O carácter «π» não pode ser usado numa expressão.\n\n"
+                              "Para o número π, escreva pi (por exemplo, 2pi ou pi/2).");
+        QTest::newRow("plus infinity") << "MaisInfinito" << "1/x÷2" << "3" << "Função1"
+            << QStringLiteral("O carácter «÷» não pode ser usado numa expressão.\n\n"
+                              "Para dividir, escreva / (por exemplo, x/2).");
+        QTest::newRow("vertical") << "Verticais" << "1/(x−1)" << "3" << "Função1"
+            << QStringLiteral("O carácter «−» não pode ser usado numa expressão.\n\n"
+                              "Escreva o sinal menos com a tecla - (por exemplo, x-1).");
+        QTest::newRow("non-vertical") << "Oblíquas" << "2×x+1/x" << "3" << "Função1"
+            << QStringLiteral("O carácter «×» não pode ser usado numa expressão.\n\n"
+                              "Para multiplicar, escreva * (por exemplo, 2*x).");
+        QTest::newRow("comma first in the same box") << "DesenharGráfico" << "x²+0,5" << "3" << "Função1"
+            << QStringLiteral("Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+                              "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).");
+    }
+    void refusedCharacterIsNamed() {
+        QFETCH(QString, command);
+        QFETCH(QString, function);
+        QFETCH(QString, point);
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        draw(QStringLiteral("x"));
+        QVERIFY(page->graphDrawn());
+        const QImage before = picture1()->Image();
+        text("Função1")->setText(function);
+        text("ValorPonto")->setText(point);
+        if (command == QStringLiteral("DesenharGráfico")) button("DesenharGráfico")->click();
+        else choose(command.toUtf8().constData());
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
+        QCOMPARE(platform->messages[0].caption, kZentari);
+        QCOMPARE(page->focusWidget()->objectName(), box);
+        QVERIFY(!anyOptionChecked());
+        QCOMPARE(platform->pumps, 0L);
+        QVERIFY(page->graphDrawn());
+        QCOMPARE(picture1()->Image(), before);  // nothing drawn over the graph of x
+        QVERIFY(text("Função1")->isEnabled());
+    }
+
+    // Blanks and the brackets [ ] { } are ignored, as the syntax pages say.
+    void blanksAndBracketsAreAccepted_data() {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QPointF>("onCurve");
+        QTest::addColumn<QPointF>("offCurve");
+        QTest::newRow("spaces: x^2") << "x ^ 2" << QPointF(3, 9) << QPointF(3, 6);
+        QTest::newRow("square brackets: 2x+1, not 2(x+1)") << "2[x+1]" << QPointF(1, 3) << QPointF(1, 4);
+        QTest::newRow("braces and tabs: x-3") << "{x}\t-\t3" << QPointF(5, 2) << QPointF(5, 5);
+    }
+    void blanksAndBracketsAreAccepted() {
+        QFETCH(QString, function);
+        QFETCH(QPointF, onCurve);
+        QFETCH(QPointF, offCurve);
+        draw(function);
+        QVERIFY(platform->messages.empty());
+        QVERIFY(page->graphDrawn());
+        QCOMPARE(pixelAt(onCurve.x(), onCurve.y()), kBlue);
+        QVERIFY(pixelAt(offCurve.x(), offCurve.y()) != kBlue);
     }
 
     void rejectedPointIsReportedNotWalkedTowardsZero() {

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -340,6 +341,27 @@ private slots:
                 true, "PontoY", false);
         drawing("two-argument functions keep their comma", {"max(x,2)", "2", "logn(x+13,3)", "2", "", ""},
                 {}, "", true, "", true);
+        // A character the interpreter does not read would be skipped ("x²"
+        // drawn as x): it is refused and named. Each box is checked for a
+        // comma, then for such a character, before the next box.
+        drawing("square sign in a branch", {"x²", "2", "-x+1", "2", "", ""}, {},
+                "O carácter «²» não pode ser usado numa expressão.\n\n"
+                "Para elevar ao quadrado, escreva ^2 (por exemplo, x^2).",
+                true, "Função1", false);
+        drawing("accented letter in a branch", {"x+1", "2", "-xé", "2", "", ""}, {},
+                "O carácter «é» não pode ser usado numa expressão.", true, "Função2", false);
+        drawing("refused character in the extra point", {"x+1", "2", "-x+1", "2", "1", "½"}, {},
+                "O carácter «½» não pode ser usado numa expressão.", true, "PontoY", false);
+        drawing("a box's comma before its character", {"x²+2,5", "2", "-x+1", "2", "", ""}, {},
+                "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
+                "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).",
+                true, "Função1", false);
+        drawing("a box's character before the next box's comma", {"x²", "2,5", "-x+1", "3", "", ""}, {},
+                "O carácter «²» não pode ser usado numa expressão.\n\n"
+                "Para elevar ao quadrado, escreva ^2 (por exemplo, x^2).",
+                true, "Função1", false);
+        drawing("blanks and brackets are accepted", {"x ^ 2", "2", "2[x+1]", "2", "\t1", "{6}"}, {}, "",
+                true, "", true);
         // A branch that has no value at an end or under the extra point takes
         // the value it tends to there, so no message compares the extra point
         // with the interpreter's stand-in (0 for (x^2-1)/(x-1) at 1).
@@ -368,6 +390,10 @@ private slots:
         limit("decimal comma in the point", plain, "LimiteDireita", "0,5",
               "Nos números decimais use o ponto e não a vírgula: escreva 2.5 e não 2,5.\n\n"
               "A vírgula só serve para separar os dois argumentos de funções como max(x,2) ou logn(x,3).",
+              true, "PontoLimite", true, false);
+        limit("refused character in the point", plain, "LimiteDireita", "√2",
+              "O carácter «√» não pode ser usado numa expressão.\n\n"
+              "Para a raiz quadrada, use a função sqr (por exemplo, sqr(x+1)).",
               true, "PontoLimite", true, false);
         // The point is a number: a text that does not evaluate on its own (a
         // syntax error, or one naming x, which has no value there) is reported.
@@ -515,6 +541,32 @@ private slots:
         QVERIFY(!option("LimiteDireita")->isChecked());
         QCOMPARE(platform->pumps, 0L);
         QCOMPARE(label("Label19")->text(), QString());
+    }
+
+    // Blanks and the brackets [ ] { } are ignored, as the syntax pages say:
+    // a branch written with them draws the picture of the branch without them.
+    void blanksAndBracketsDrawAsTheTextWithout_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QPointF>("onCurve");
+        QTest::newRow("spaces") << "x ^ 2" << "x^2" << QPointF(3, 9);
+        QTest::newRow("square brackets do not group") << "2[x+1]" << "2x+1" << QPointF(1, 3);
+        QTest::newRow("braces and tabs") << "{x}\t-\t3" << "x-3" << QPointF(5, 2);
+    }
+    void blanksAndBracketsDrawAsTheTextWithout() {
+        QFETCH(QString, typed);
+        QFETCH(QString, plain);
+        QFETCH(QPointF, onCurve);
+        setFunction(plain, QStringLiteral("2"), plain, QStringLiteral("2"));
+        draw();
+        QVERIFY(platform->messages.empty());
+        const QImage expected = picture1()->Image();
+        QCOMPARE(pixelAt(onCurve.x(), onCurve.y()), kBlue);
+        setFunction(typed, QStringLiteral("2"), typed, QStringLiteral("2"));
+        draw();
+        QVERIFY(platform->messages.empty());
+        QVERIFY(page->graphDrawn());
+        QCOMPARE(picture1()->Image(), expected);
     }
 
     void onlyBranch2ClearsBranch1() {
