@@ -69,7 +69,10 @@ private slots:
         row("obliquas\t(x^2+2x)/(x-1)\t-\tdireita", "y = x + 3");
         row("obliquas\tsqr(x^2+4)\t-\tdireita", "y = x");
         row("obliquas\tsqr(x^2+4)\t-\tesquerda", "y = -x");
-        // Input: blanks and the brackets the syntax viewer lists are ignored.
+        // Input: a character the language does not read is refused, named;
+        // blanks and the brackets the syntax viewer lists are ignored.
+        row("ponto\tx²\t2\tdireita",
+            "O carácter «²» não pode ser usado numa expressão. Para elevar ao quadrado, escreva ^2 (por exemplo, x^2).");
         row("ponto\tx ^ 2\t2\tdireita", "4");
         row("ponto\t2[x+1]\t1\tdireita", "3");  // read 2x+1, as the syntax viewer says
         // The messages a command can end with.
