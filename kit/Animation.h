@@ -123,6 +123,25 @@ struct Step {
     double x = 0, y = 0;
     std::function<void()> onFrame;     // when the frame is drawn, before the pause
     std::function<void()> afterPause;  // after the pause of a drawn frame
+
+    static Step done() { return {}; }
+    static Step quiet() { return withKind(Kind::Quiet); }
+    static Step wait() { return withKind(Kind::Wait); }
+    static Step frame(double x, double y, std::function<void()> onFrame = {}, std::function<void()> afterPause = {}) {
+        Step s = withKind(Kind::Frame);
+        s.x = x;
+        s.y = y;
+        s.onFrame = std::move(onFrame);
+        s.afterPause = std::move(afterPause);
+        return s;
+    }
+
+private:
+    static Step withKind(Kind kind) {
+        Step s;
+        s.kind = kind;
+        return s;
+    }
 };
 
 class Runner {

@@ -3,6 +3,7 @@
 // (bare axes), plots 22,002 to 24,002 points and draws the guide lines and
 // balls; alone, and with the one event pump that puts it on the screen.
 
+#include "tests/support/EventLoop.h"
 #include "tests/support/WidgetBenchmarks.h"
 #include "kit/AppNavigator.h"
 #include "lessons/continuity/Form8.h"
@@ -29,14 +30,14 @@ void runStep(benchmark::State& state, bool shown) {
     while (page.form->step() < k) seguinte->click();
     QToolButton* away = k == 1 ? seguinte : anterior;
     QToolButton* back = k == 1 ? anterior : seguinte;
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
     for (auto _ : state) {
         state.PauseTiming();
         away->click();
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
         state.ResumeTiming();
         back->click();
-        if (shown) QCoreApplication::processEvents();
+        if (shown) runEventLoopOnce();
     }
     if (page.form->step() != k) state.SkipWithError("the step was not reached");
 }

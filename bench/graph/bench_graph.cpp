@@ -3,6 +3,7 @@
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise;
 // QT_SCALE_FACTOR=1.25 or 2 times the same drawing in a scaled screen's
 // device pixels.
+#include "tests/support/EventLoop.h"
 #include "graph/BranchPoints.h"
 #include "graph/core/Palette.h"
 #include "graph/Surface.h"
@@ -165,23 +166,23 @@ BENCHMARK(BM_QPainterRasterOpPairForComparison);
 void BM_RepaintDirtyStrip(benchmark::State& state) {
     auto picture2 = graphWindow(false);
     picture2->show();
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
     float x = -12;
     for (auto _ : state) {
         picture2->Line(x, 0.5f, x, 1.5f, QBColor(9));
         picture2->flushToScreen();
         x = x > 12 ? -12 : x + 0.01f;
     }
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
 }
 BENCHMARK(BM_RepaintDirtyStrip);
 
 void BM_RepaintWholeWindow(benchmark::State& state) {
     auto picture1 = graphWindow(true);
     picture1->show();
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
     for (auto _ : state) picture1->Refresh();
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
 }
 BENCHMARK(BM_RepaintWholeWindow);
 

@@ -59,11 +59,11 @@ public:
         runner->start(
             std::move(approach),
             [x, &steps]() -> kit::Step {
-                if (*x > 10) return {};
+                if (*x > 10) return kit::Step::done();
                 const double at = *x;
                 *x += 0.002;
                 ++steps;
-                return {kit::Step::Kind::Frame, at, at / 2};
+                return kit::Step::frame(at, at / 2);
             },
             [this] {
                 runner->approach()->showLast();

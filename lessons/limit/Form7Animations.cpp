@@ -49,7 +49,7 @@ void Form7::animate(limit_lesson::Procedure procedure, std::function<void()> the
             Passing& p = *state;
             for (;;) {
                 if (!p.steps) {
-                    if (p.pass == p.animation->passes.size()) return {};
+                    if (p.pass == p.animation->passes.size()) return kit::Step::done();
                     const limit_lesson::Pass& pass = p.animation->passes[p.pass];
                     p.steps.emplace(pass.from, pass.to, pass.step);
                 }
@@ -61,7 +61,7 @@ void Form7::animate(limit_lesson::Procedure procedure, std::function<void()> the
                 }
                 const double x = p.steps->x();
                 p.steps->advance();
-                return {kit::Step::Kind::Frame, x, p.value.at(x)};
+                return kit::Step::frame(x, p.value.at(x));
             }
         },
         [this, &a, then = std::move(then)] {

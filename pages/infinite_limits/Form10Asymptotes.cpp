@@ -54,13 +54,13 @@ void Form10::Verticais_Click() {
         std::move(approach),
         [state]() -> kit::Step {
             Sweeping& s = *state;
-            if (!s.steps.running()) return {};
+            if (!s.steps.running()) return kit::Step::done();
             const double x = s.steps.x();
             s.steps.advance();
             const eqn::Reading& r = s.function.at(x);
             s.search.add(x, limits::sampleOf(r));
-            if (++s.counter % infinite::kVerticalFrameEvery != 0) return {kit::Step::Kind::Quiet};
-            return {kit::Step::Kind::Frame, x, r.y};
+            if (++s.counter % infinite::kVerticalFrameEvery != 0) return kit::Step::quiet();
+            return kit::Step::frame(x, r.y);
         },
         [this, state] {
             lastAsymptotes_ = {state->search.asymptotes(), std::nullopt, std::nullopt};
@@ -89,10 +89,10 @@ void Form10::horizontalAsymptote(bool right) {
     runner_->start(
         std::move(approach),
         [steps, function]() -> kit::Step {
-            if (!steps->running()) return {};
+            if (!steps->running()) return kit::Step::done();
             const double x = steps->x();
             steps->advance();
-            return {kit::Step::Kind::Frame, x, function->at(x).y};
+            return kit::Step::frame(x, function->at(x).y);
         },
         [this, right, text] {
             // The line at the limit on that side, when it is a number.

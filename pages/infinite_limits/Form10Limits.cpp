@@ -104,9 +104,9 @@ void Form10::walkToPoint(bool fromRight, double a) {
                 w.lastPhase = phase;
                 w.lastShown = r;
                 w.stopped = phase.near && infinite::leavesTheWindow(r);
-                return {kit::Step::Kind::Frame, x, r.y, {}, [write, r, phase] { write(r, phase); }};
+                return kit::Step::frame(x, r.y, {}, [write, r, phase] { write(r, phase); });
             }
-            return {};
+            return kit::Step::done();
         },
         [this, state, write, fromRight, a, result, text] {
             if (!state->stopped) runner_->approach()->showLast([&] { write(state->lastShown, state->lastPhase); });
@@ -141,11 +141,11 @@ void Form10::limitAtInfinity(bool plus) {
     runner_->start(
         std::move(approach),
         [steps, function, write]() -> kit::Step {
-            if (!steps->running()) return {};
+            if (!steps->running()) return kit::Step::done();
             const double x = steps->x();
             steps->advance();
             const double y = function->at(x).y;
-            return {kit::Step::Kind::Frame, x, y, {}, [write, y] { write(y); }};
+            return kit::Step::frame(x, y, {}, [write, y] { write(y); });
         },
         [this, function, write, plus, result, text] {
             runner_->approach()->showLast([&] { write(function->reading().y); });

@@ -107,7 +107,7 @@ void Form1::walk(const LimitPlan& plan, Side side) {
             Walking& w = *state;
             for (;;) {
                 if (!w.steps) {
-                    if (w.next == w.walks.size()) return {};
+                    if (w.next == w.walks.size()) return kit::Step::done();
                     const point_limit::Walk& branch = w.walks[w.next];
                     w.last.text = (branch.branch == 1 ? Função1 : Função2)->text();
                     w.branch.emplace(w.last.text.toStdString());
@@ -122,10 +122,10 @@ void Form1::walk(const LimitPlan& plan, Side side) {
                 const double x = w.steps->x();
                 w.steps->advance();
                 const std::optional<double> y = w.branch->at(x).value();
-                if (!y) return {kit::Step::Kind::Wait};
+                if (!y) return kit::Step::wait();
                 w.last.any = true;
                 w.last.y = *y;
-                return {kit::Step::Kind::Frame, x, *y, [write, y = *y] { write(y); }};
+                return kit::Step::frame(x, *y, [write, y = *y] { write(y); });
             }
         },
         [this, state, side, write] {

@@ -4,6 +4,7 @@
 // thick, a regular dot pattern, exact raster operations, points, overlays and
 // arrowheads where the surface draws, texts at the device resolution, and
 // repaints that show the pixels 1:1.
+#include "tests/support/EventLoop.h"
 #include "graph/Frame.h"
 #include "graph/Overlay.h"
 #include "graph/core/Fonts.h"
@@ -362,7 +363,7 @@ private slots:
             QCOMPARE(ball.devicePosition(), at);
             if (r == 1) QCOMPARE(ball.clientPosition(), at);
             QCOMPARE(s->deviceImage().pixel(at), QBColor(9));
-            QCoreApplication::processEvents();
+            runEventLoopOnce();
             const QImage shown = s->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QPoint onScreen = grabbedOrigin(*s) + at;
             QCOMPARE(shown.pixel(onScreen), 0xFFFF0000u);
@@ -484,7 +485,7 @@ private slots:
         s.setCurrentX(300);
         s.setCurrentY(100);
         s.Print("limite");
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
         const QImage image = s.screenImage();
         QImage shown = s.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QPoint origin = grabbedOrigin(s);

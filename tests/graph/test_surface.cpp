@@ -1,5 +1,6 @@
 // Surface and its overlay pictures: raster operations, AutoRedraw, erasing,
 // lines and points at the right pixels, Print, the palette and repaints.
+#include "tests/support/EventLoop.h"
 #include "graph/BranchPoints.h"
 #include "graph/core/Fonts.h"
 #include "graph/Overlay.h"
@@ -166,7 +167,7 @@ private slots:
         Overlay ball(s.get());
         ball.show();
         ball.Move(0, -10);
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
         s->repaint();
         QCOMPARE(at(s->screenImage(), 313, offRow), QRgb(0));
         // ...a repaint from the persistent image wipes it.
@@ -667,7 +668,7 @@ private slots:
         s.setAutoRedraw(true);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
         s.painted.clear();
 
         // Points write pixels only: nothing is painted per call.
@@ -681,7 +682,7 @@ private slots:
         // Without it, the next event pump paints the changed strip only.
         s.painted.clear();
         s.Line(10, 20, 10, 60);
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
         QVERIFY(!s.painted.empty());
         QCOMPARE(s.painted.front(), QRect(10, 20, 1, 41).translated(s.clientOrigin()));
     }

@@ -9,10 +9,12 @@
 #include "tests/support/FakePlatform.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -23,7 +25,19 @@ namespace {
 
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// How often the event dispatcher woke up to process events while `act` ran:
+// 0 when nothing processed events or waited inside it.
+template <class F>
+int dispatcherWakes(F&& act) {
+    int wakes = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakes; });
+    act();
+    QObject::disconnect(counting);
+    return wakes;
 }
 
 } // namespace
@@ -95,13 +109,61 @@ private slots:
         QFETCH(QString, item);
         QFETCH(WindowId, shown);
         nav->show(from);
-        QCoreApplication::processEvents();
-        trigger(from, item);
+        QCoreApplication::sendPostedEvents();
+        const int wakes = dispatcherWakes([&] { trigger(from, item); });
+        QCOMPARE(wakes, 0);  // no event processed inside the item's handler
         flushDeletes();
         QVERIFY(isVisible(shown));
         QCOMPARE(nav->activeForm(), std::optional<WindowId>(shown));
         QVERIFY(isVisible(WindowId::Form2));
         QVERIFY(platform->messages.empty());
+    }
+
+    // No command processes events or waits inside its handler: a click on
+    // any button or option of any page, lesson or window returns without the
+    // event dispatcher waking, and so do the animations it starts, which run
+    // from the clock afterwards (each ring is a visit from the event loop).
+    void noCommandProcessesEventsInsideItsHandler_data() {
+        QTest::addColumn<WindowId>("id");
+        for (WindowId id : {WindowId::Form2, WindowId::Form1, WindowId::Form10, WindowId::Form7, WindowId::Form8,
+                            WindowId::Form3, WindowId::Form4, WindowId::Form6, WindowId::Form11, WindowId::Form5})
+            QTest::addRow("%d", int(id)) << id;
+    }
+    void noCommandProcessesEventsInsideItsHandler() {
+        QFETCH(WindowId, id);
+        if (id == WindowId::Form5) {
+            trigger(WindowId::Form2, "LimitePonto");
+            window(WindowId::Form1)->findChild<QAbstractButton*>("Exemplos")->click();
+        } else {
+            nav->show(id);
+        }
+        QCoreApplication::sendPostedEvents();
+        QPointer<QWidget> w = window(id);
+        QVERIFY(w);
+        // The animations at speed 0, so that the lessons' forty steps run quickly.
+        if (auto* speed = w->findChild<QScrollBar*>("HScroll1")) speed->setValue(speed->maximum());
+        // Every button once, as it stands; the lessons' Seguinte to the last step.
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!w || !w->isVisible()) break;  // a button closed it
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            if (b->objectName() == QLatin1String("Fechar")) continue;  // closes the window: last
+            const int wakes = dispatcherWakes([&] {
+                b->click();
+                platform->runAnimations();
+            });
+            QVERIFY2(wakes == 0, qPrintable(b->objectName()));
+        }
+        for (int step = 0; step < 45; ++step) {
+            QAbstractButton* seguinte = w && w->isVisible() ? w->findChild<QAbstractButton*>("Seguinte") : nullptr;
+            if (!seguinte || !seguinte->isEnabled()) break;
+            const int wakes = dispatcherWakes([&] {
+                seguinte->click();
+                platform->runAnimations();
+            });
+            QCOMPARE(wakes, 0);
+        }
+        if (QAbstractButton* fechar = w ? w->findChild<QAbstractButton*>("Fechar") : nullptr)
+            QCOMPARE(dispatcherWakes([&] { fechar->click(); }), 0);
     }
 
     void pagesComeBackWithTheirDefaults() {

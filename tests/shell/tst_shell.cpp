@@ -3,6 +3,7 @@
 // the single-instance windows, activation, nested event loops that outlive
 // their page, and the four reference viewers.
 
+#include "tests/support/EventLoop.h"
 #include "graph/core/Fonts.h"
 #include "graph/Surface.h"
 #include "lessons/continuity/Form8.h"
@@ -84,8 +85,8 @@ public:
         runner_.start(
             nullptr,
             [&log, left]() -> kit::Step {
-                if ((*left)-- == 0) return {};
-                return {kit::Step::Kind::Frame, 0, 0, [&log] { ++log.frames; }};
+                if ((*left)-- == 0) return kit::Step::done();
+                return kit::Step::frame(0, 0, [&log] { ++log.frames; });
             },
             [&log] { log.animationFinished = true; });
     }
@@ -120,7 +121,7 @@ QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
 // Runs the deletions that closing windows left pending.
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
 }
 
 // "caption:objectName" for every item of a menu bar in order; the items of
@@ -165,7 +166,7 @@ class ShellTest : public QObject {
     // Starts the program as main() does.
     void start() {
         nav->show(WindowId::Form2);
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
     }
 
 private slots:

@@ -3,6 +3,7 @@
 // pages under test and plain stand-ins for every other window, and look-ups of
 // a window's controls by their design names.
 
+#include "tests/support/EventLoop.h"
 #include "graph/Frame.h"
 #include "graph/Surface.h"
 #include "kit/AppNavigator.h"
@@ -116,7 +117,7 @@ struct ShownPage {
     ShownPage() {
         nav.show(Id);
         form = dynamic_cast<Page*>(nav.find(Id));
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
     }
     template <class T>
     T* get(const char* name) {

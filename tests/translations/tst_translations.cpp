@@ -3,6 +3,7 @@
 // shown, under the plain platform theme and under the GNOME theme; any text the
 // program's translation does not cover fails, with the list of them.
 
+#include "tests/support/EventLoop.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Platform.h"
 #include "kit/AppNavigator.h"
@@ -90,9 +91,9 @@ private:
 };
 
 void flushEvents() {
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    runEventLoopOnce();
 }
 
 // A right click in the middle of `widget`, as the window system sends it.
