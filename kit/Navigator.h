@@ -5,7 +5,13 @@
 
 class QWidget;
 
-enum class WindowId { Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form10, Form11 };
+// A window of the program. The framework passes ids around without knowing
+// which windows there are; the program's list is app/WindowId.h.
+enum class WindowId : int;
+
+namespace kit {
+struct PageChrome;
+}
 
 class Navigator {
 public:
@@ -31,4 +37,8 @@ public:
 
     // End the program at once: no questions, no unload steps.
     virtual void endProgram() = 0;
+
+    // The place, size and menu bar of the page window `id` (PageWindow asks
+    // when it is built).
+    virtual kit::PageChrome chrome(WindowId id) const = 0;
 };

@@ -1,16 +1,19 @@
 #pragma once
 // Base of the title page and of every full-size page: the window without
-// control box at its place and size, the menu bar that belongs to its
-// WindowId, and the guard that lets a handler running a nested event loop
-// notice that its page was closed or that the program is ending.
+// control box at its place and size and with its menu bar, both as the
+// navigator describes them for its WindowId (kit::PageChrome), and the guard
+// that lets a handler running a nested event loop notice that its page was
+// closed or that the program is ending.
 
 #include "graph/core/Platform.h"
 #include "kit/Navigator.h"
+#include "kit/PageChrome.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
 
 #include <initializer_list>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -63,24 +66,13 @@ protected:
     virtual void Form_Activate() {}
 
 private:
-    void buildMenuBar();
-    void goToPage(WindowId target);
+    void buildMenuBar(const std::vector<kit::MenuItem>& items);
 
-    // Menu handlers, named after their items. Several windows name the same
-    // command differently; each name has its own handler.
-    void Sair_Click();
-    void Abandonar_Click();
-    void AbandonarPrograma_Click();
-    void FecharPágina_Click();
-    void FecherPágina_Click();
-    void ConceitoLimite_Click();
-    void ConceitoContinuidade_Click();
-    void LimitePonto_Click();
-    void LimitesInfinitos_Click();
-    void Instruções_Click();
-    void Comentários_Click();
-    void Sintaxe_Click();
-    void FunçõesDefinidas_Click();
+    // The menu items' handlers, one per kind of command (kit::MenuCommand).
+    void closeThisPage();
+    void endProgram();
+    void goTo(WindowId target);
+    void showWindow(WindowId target);
 
     WindowId self_;
     Navigator& nav_;

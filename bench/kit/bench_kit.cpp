@@ -5,12 +5,14 @@
 //  - at speed 0, where every step is computed and pumped but a frame is drawn
 //    only when the screen can show it (every 15 ms) and at the end.
 
+#include "app/WindowId.h"
 #include "tests/support/WidgetBenchmarks.h"
 #include "graph/Overlay.h"
 #include "graph/core/Fonts.h"
 #include "kit/Animation.h"
 #include "kit/GraphWindow.h"
 #include "kit/Pictures.h"
+#include "kit/PageChrome.h"
 #include "kit/PageWindow.h"
 #include "kit/Widgets.h"
 #include "tests/support/FakePlatform.h"
@@ -30,6 +32,8 @@ public:
     void close(WindowId) override {}
     void closeAndShow(WindowId, WindowId) override {}
     void endProgram() override {}
+    // A full-size page without a menu bar.
+    kit::PageChrome chrome(WindowId) const override { return {120, 690, 15240, 10650, {}}; }
 };
 
 // A page with a graph window, three balls and a speed bar.

@@ -1,5 +1,6 @@
 #include "pages/infinite_limits/Form10.h"
 
+#include "app/WindowId.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "graph/core/Fonts.h"

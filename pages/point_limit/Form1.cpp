@@ -1,5 +1,6 @@
 #include "pages/point_limit/Form1.h"
 
+#include "app/WindowId.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "graph/core/Fonts.h"

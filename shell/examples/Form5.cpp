@@ -1,5 +1,6 @@
 #include "shell/examples/Form5.h"
 
+#include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Layout.h"
 #include "kit/Examples.h"

@@ -9,6 +9,7 @@
 #include "pages/point_limit/Form1.h"
 #include "kit/AppNavigator.h"
 #include "kit/ProgramState.h"
+#include "shell/PageChrome.h"
 #include "shell/examples/ExamplePicture.h"
 #include "shell/examples/Examples.h"
 #include "shell/examples/Form5.h"
@@ -70,7 +71,7 @@ private slots:
     void init() {
         platform = std::make_unique<FakePlatform>();
         OrigemExemplos = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>, Built<WindowId::Form10, Form10>, Built<WindowId::Form5, Form5>>, [] {});
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>, Built<WindowId::Form10, Form10>, Built<WindowId::Form5, Form5>>, &pageChrome, [] {});
     }
 
     void cleanup() {

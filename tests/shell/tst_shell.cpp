@@ -3,12 +3,14 @@
 // the single-instance windows, activation, nested event loops that outlive
 // their page, and the four reference viewers.
 
+#include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "graph/Surface.h"
 #include "lessons/continuity/Form8.h"
 #include "lessons/limit/Form7.h"
 #include "kit/AppNavigator.h"
 #include "shell/Form2.h"
+#include "shell/PageChrome.h"
 #include "shell/ScreenFactor.h"
 #include "graph/core/Layout.h"
 #include "kit/PageWindow.h"
@@ -212,7 +214,7 @@ private slots:
     void init() {
         quits = 0;
         platform = std::make_unique<FakePlatform>();
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [this] { ++quits; });
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, &pageChrome, [this] { ++quits; });
     }
     void cleanup() {
         nav.reset();
@@ -558,7 +560,7 @@ private slots:
     // chosen during a pause inside an animation; nothing hangs.
     void endingFromANestedPauseLeavesTheMainLoop() {
         QEventLoop mainLoop;
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [&] { mainLoop.exit(0); });
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, &pageChrome, [&] { mainLoop.exit(0); });
         start();
         trigger(WindowId::Form2, "LimitesInfinitos");
         QPointer<StubPage> page = stub(WindowId::Form10);

@@ -3,9 +3,11 @@
 // pages under test and plain stand-ins for every other window, and look-ups of
 // a window's controls by their design names.
 
+#include "app/WindowId.h"
 #include "graph/Frame.h"
 #include "graph/Surface.h"
 #include "kit/AppNavigator.h"
+#include "shell/PageChrome.h"
 #include "tests/support/FakePlatform.h"
 
 #include <QCoreApplication>
@@ -84,7 +86,7 @@ struct PageUnderTest {
     void open() {
         platform = std::make_unique<FakePlatform>();
         quits = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<Id, Page>>, [this] { ++quits; });
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [this] { ++quits; });
         nav->show(Id);
         page = dynamic_cast<Page*>(nav->find(Id));
     }
@@ -110,7 +112,7 @@ struct PageUnderTest {
 template <class PlatformType, WindowId Id, class Page>
 struct ShownPage {
     PlatformType platform;
-    AppNavigator nav{platform, &buildOrStandIn<Built<Id, Page>>, [] {}};
+    AppNavigator nav{platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [] {}};
     Page* form = nullptr;
 
     ShownPage() {
