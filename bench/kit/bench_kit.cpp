@@ -40,7 +40,7 @@ public:
 class WalkPage final : public PageWindow {
 public:
     WalkPage(Navigator& nav, Platform& platform)
-        : PageWindow(WindowId::Form7, nav, platform), graph(client(), FrameVariant::Lesson) {
+        : PageWindow(WindowId::Form7, nav, platform), graph(client(), FrameStyle{.blackForeColour = true, .arrowheadsBeforeAxes = true}) {
         speed = kit::speedBar(client(), {700, 700, 200, 18});
         for (int i = 0; i < 3; ++i)
             balls[i] = graph.addPicture(kit::filledBall(qRgb(255, 0, 255)), QStringLiteral("Image1(%1)").arg(i));

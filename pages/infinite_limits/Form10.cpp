@@ -27,6 +27,17 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QSize kFaceSize{26, 20};  // the faces of this page's picture buttons
 
+// The graph window: a live surface on the toolkit's background, with
+// arrowheads of its own and its AutoRedraw left as the page sets it, the
+// hidden graduation settings and the radian graduation.
+constexpr FrameStyle kGraphStyle{.liveSurface = true,
+                                 .liveSurfaceWhite = false,
+                                 .liveSurfaceArrowheads = true,
+                                 .graduationSettings = true,
+                                 .liveSurfaceKeepsAutoRedraw = true,
+                                 .copyPen = true,
+                                 .radians = true};
+
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
     QLabel* l = kit::label(parent, name, text, twipsRect(left, top, width, height), kit::pageFont(), kBlue);
     if (text == QStringLiteral("valor do limite:")) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -55,7 +66,7 @@ QLabel* resultLabel(QWidget* parent, const char* name, int top, const QString& t
 }  // namespace
 
 Form10::Form10(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form10, nav, platform, parent), graph_(client(), FrameVariant::InfiniteLimits) {
+    : PageWindow(WindowId::Form10, nav, platform, parent), graph_(client(), kGraphStyle) {
     setObjectName(QStringLiteral("Form10"));
     buildControls();
     connectControls();

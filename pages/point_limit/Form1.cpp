@@ -27,6 +27,15 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
+// The graph window: a white live surface that every frame turns back to
+// screen-only drawing, arrowheads on the persistent one only, the hidden
+// graduation settings and the radian graduation.
+constexpr FrameStyle kGraphStyle{.liveSurface = true,
+                                 .liveSurfaceWhite = true,
+                                 .graduationSettings = true,
+                                 .copyPen = true,
+                                 .radians = true};
+
 // The red rectangles around the groups and the thin blue lines between the
 // first four: decoration painted beneath the controls.
 class GroupDecoration final : public QWidget {
@@ -64,7 +73,7 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& title, QRect 
 }  // namespace
 
 Form1::Form1(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form1, nav, platform, parent), graph_(client(), FrameVariant::PointLimit) {
+    : PageWindow(WindowId::Form1, nav, platform, parent), graph_(client(), kGraphStyle) {
     setObjectName(QStringLiteral("Form1"));
     buildControls();
     connectControls();
