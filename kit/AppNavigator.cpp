@@ -51,6 +51,16 @@ void AppNavigator::show(WindowId id) {
     makeActive(id);
 }
 
+void AppNavigator::showFor(WindowId id, WindowId origin) {
+    if (ending_) return;
+    const bool opening = !find(id);
+    QWidget* w = load(id);
+    if (!w) return;
+    if (opening)
+        if (auto* served = dynamic_cast<kit::OpenedFor*>(w)) served->openedFor(origin);
+    show(id);
+}
+
 void AppNavigator::close(WindowId id) { discard(id, true); }
 
 void AppNavigator::closeAndShow(WindowId current, WindowId target) {

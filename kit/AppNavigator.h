@@ -31,6 +31,7 @@ public:
     ~AppNavigator() override;  // deletes every window still alive
 
     void show(WindowId id) override;
+    void showFor(WindowId id, WindowId origin) override;
     QWidget* find(WindowId id) const override;
     QWidget* load(WindowId id) override;
     void close(WindowId id) override;

@@ -11,7 +11,16 @@ enum class WindowId : int;
 
 namespace kit {
 struct PageChrome;
-}
+
+// A window that serves the window it was opened for (the examples window and
+// the page that asked for it): the navigator tells it its origin when it
+// opens it for that window.
+class OpenedFor {
+public:
+    virtual ~OpenedFor() = default;
+    virtual void openedFor(WindowId origin) = 0;
+};
+}  // namespace kit
 
 class Navigator {
 public:
@@ -21,6 +30,11 @@ public:
     // make it visible and active (its Activate step runs). A window already
     // visible keeps its state.
     virtual void show(WindowId id) = 0;
+
+    // Show `id` for the window `origin`: when this call loads it, a window
+    // that serves another (kit::OpenedFor) learns its origin before it is
+    // shown; a window already loaded keeps the origin it has.
+    virtual void showFor(WindowId id, WindowId origin) = 0;
 
     // The loaded window, or nullptr. load() creates it hidden when it is not
     // loaded (the examples window writes into a page that is not open).

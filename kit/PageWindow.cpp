@@ -4,6 +4,7 @@
 #include "interpreter/TypedText.h"
 #include "kit/Widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,6 +97,13 @@ bool PageWindow::refusesTypedText(std::initializer_list<QLineEdit*> boxes, QAbst
         return true;
     }
     return false;
+}
+
+void PageWindow::takeExample(const kit::Example& example) {
+    for (const auto& [name, text] : example.texts)
+        if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
+    for (const QString& name : example.checked)
+        if (auto* option = findChild<QAbstractButton*>(name)) option->setChecked(true);
 }
 
 void PageWindow::activate() {

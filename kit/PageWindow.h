@@ -6,6 +6,7 @@
 // closed or that the program is ending.
 
 #include "graph/core/Platform.h"
+#include "kit/Examples.h"
 #include "kit/Navigator.h"
 #include "kit/PageChrome.h"
 
@@ -18,7 +19,7 @@
 class QAbstractButton;
 class QAction;
 
-class PageWindow : public QMainWindow {
+class PageWindow : public QMainWindow, public kit::ExampleTarget {
     Q_OBJECT
 
 public:
@@ -59,6 +60,11 @@ public:
     // `option` (if any) unchecked, then the focus in that box. True when a
     // box was refused.
     bool refusesTypedText(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option = nullptr);
+
+    // An example from the examples window: each named text box of the page
+    // gets its text, then each named option is checked; names the page does
+    // not have are passed over.
+    void takeExample(const kit::Example& example) override;
 
 protected:
     // Each time this window becomes the active window of the program (not

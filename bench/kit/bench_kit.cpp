@@ -27,6 +27,7 @@ namespace {
 class NoNavigation final : public Navigator {
 public:
     void show(WindowId) override {}
+    void showFor(WindowId, WindowId) override {}
     QWidget* find(WindowId) const override { return nullptr; }
     QWidget* load(WindowId) override { return nullptr; }
     void close(WindowId) override {}

@@ -8,7 +8,6 @@
 #include "graph/core/Palette.h"
 #include "interpreter/NumberText.h"
 #include "kit/Pictures.h"
-#include "kit/ProgramState.h"
 #include "kit/Widgets.h"
 
 #include <QButtonGroup>
@@ -253,10 +252,6 @@ void Form10::Form_Activate() {
     Função1->setFocus();
 }
 
-void Form10::takeExample(const Example& example) {
-    if (const auto* e = std::get_if<InfiniteLimitsExample>(&example)) Função1->setText(e->Função1);
-}
-
 void Form10::LimparResultados() {
     for (QRadioButton* option : {LateralInfinitoEsquerda, LateralInfinitoDireita, MenosInfinito, MaisInfinito,
                                  Verticais, HorizontalEsquerda, HorizontalDireita, Oblíquas})
@@ -332,8 +327,7 @@ void Form10::EixosRad_Click() {
 void Form10::CopiarFunção_Click() { graph_.copy(platform()); }
 
 void Form10::Exemplos_Click() {
-    OrigemExemplos = 2;
-    navigator().show(WindowId::Form5);
+    navigator().showFor(WindowId::Form5, windowId());
 }
 
 bool Form10::mayRun(const std::optional<infinite::Refusal>& refusal, QRadioButton* option) {

@@ -7,7 +7,6 @@
 #include "graph/core/Layout.h"
 #include "graph/core/Palette.h"
 #include "kit/Pictures.h"
-#include "kit/ProgramState.h"
 #include "kit/Widgets.h"
 
 #include <QButtonGroup>
@@ -279,21 +278,6 @@ void Form1::Form_Activate() {
     Função1->setFocus();
 }
 
-void Form1::takeExample(const Example& example) {
-    const auto* e = std::get_if<PointLimitExample>(&example);
-    if (!e) return;
-    Função1->setText(e->Função1);
-    Função2->setText(e->Função2);
-    (e->closedLeftBall ? FechadaEsquerda : AbertaEsquerda)->setChecked(true);
-    AbertaDireita->setChecked(true);
-    FimEsq->setText(e->FimEsq);
-    InícioDir->setText(e->InícioDir);
-    PontoX->setText(e->PontoX);
-    PontoY->setText(e->PontoY);
-    PontoLimite->setText(e->PontoLimite);
-    DesenharLinha->setChecked(true);
-}
-
 void Form1::DesenharEixos() { graph_.DesenharEixos(); }
 
 void Form1::hideImages() {
@@ -326,8 +310,7 @@ void Form1::EixosRad_Click() {
 void Form1::CopiarFunção_Click() { graph_.copy(platform()); }
 
 void Form1::Exemplos_Click() {
-    OrigemExemplos = 1;
-    navigator().show(WindowId::Form5);
+    navigator().showFor(WindowId::Form5, windowId());
 }
 
 void Form1::AbertaEsquerda_DblClick() { kit::uncheckAll(bolaEsquerda); }

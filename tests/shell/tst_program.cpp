@@ -5,7 +5,6 @@
 #include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "kit/AppNavigator.h"
-#include "kit/ProgramState.h"
 #include "shell/PageChrome.h"
 #include "shell/WindowFactory.h"
 #include "tests/support/FakePlatform.h"
@@ -59,7 +58,6 @@ private slots:
     void cleanup() {
         nav.reset();
         platform.reset();
-        OrigemExemplos = 0;
         flushDeletes();
     }
 

@@ -14,7 +14,6 @@
 #include "shell/ScreenFactor.h"
 #include "graph/core/Layout.h"
 #include "kit/PageWindow.h"
-#include "kit/ProgramState.h"
 #include "kit/TextPicture.h"
 #include "shell/ViewerWindow.h"
 #include "tests/support/FakePlatform.h"
@@ -27,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -219,7 +219,6 @@ private slots:
     void cleanup() {
         nav.reset();
         platform.reset();
-        OrigemExemplos = 0;
         flushDeletes();
     }
 
@@ -581,6 +580,23 @@ private slots:
         QVERIFY(visibleWindows().isEmpty());
         nav.reset();                           // deletes every window: no crash
         QVERIFY(!page);
+    }
+
+    // An example is written into the page's controls found by name; names
+    // the page does not have are passed over.
+    void anExampleIsWrittenIntoTheNamedControls() {
+        start();
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        StubPage* page = stub(WindowId::Form10);
+        auto* option = new QRadioButton(page->client());
+        option->setObjectName(QStringLiteral("Verticais"));
+        kit::Example example;
+        example.texts = {{QStringLiteral("Função1"), QStringLiteral("1/x")},
+                         {QStringLiteral("Função9"), QStringLiteral("x")}};
+        example.checked = {QStringLiteral("Oblíquas"), QStringLiteral("Verticais")};
+        static_cast<kit::ExampleTarget*>(page)->takeExample(example);
+        QCOMPARE(page->findChild<QLineEdit*>("Função1")->text(), QString("1/x"));
+        QVERIFY(option->isChecked());
     }
 
     void noWindowHasAControlBox() {

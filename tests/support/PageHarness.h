@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Platform;
 
@@ -49,6 +50,20 @@ struct Built {
     using type = Window;
 };
 
+// An empty window standing in for one a test does not build; it keeps the
+// window it was opened for, as the examples window does.
+class StandIn final : public QWidget, public kit::OpenedFor {
+public:
+    void openedFor(WindowId origin) override { openedFrom = origin; }
+    std::optional<WindowId> openedFrom;
+};
+
+// The window a stand-in was opened for (none for any other window).
+inline std::optional<WindowId> standInOrigin(const QWidget* window) {
+    const auto* standIn = dynamic_cast<const StandIn*>(window);
+    return standIn ? standIn->openedFrom : std::nullopt;
+}
+
 // Builds the listed windows and a named, empty stand-in for any other, so a
 // test can tell that a window was shown.
 template <class... Entries>
@@ -56,7 +71,7 @@ QWidget* buildOrStandIn(WindowId id, Navigator& nav, Platform& platform) {
     QWidget* built = nullptr;
     ((built = built ? built : (id == Entries::id ? new typename Entries::type(nav, platform) : nullptr)), ...);
     if (built) return built;
-    auto* standIn = new QWidget;
+    auto* standIn = new StandIn;
     standIn->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
     return standIn;
 }
