@@ -24,9 +24,9 @@ struct FrameVars {
 };
 
 // The graduation settings of a graph page, read from its hidden controls
-// (PassoX, PassoY text boxes as numbers; the four check boxes).  The lessons
-// use the defaults.  A step that is not a positive finite number draws no
-// ticks or numbers on that axis.
+// (PassoX, PassoY text boxes as numbers; the four check boxes).  A style with
+// a fixed graduation uses the defaults.  A step that is not a positive finite
+// number draws no ticks or numbers on that axis.
 struct GraduationSettings {
     double PassoX = 1, PassoY = 1;
     bool MarcaX = true, MarcaY = true;
