@@ -1,25 +1,30 @@
 #pragma once
 // What the animations of the graph pages and lessons are made of:
-//  - Pace: the speed bar's pause and PausaPasso (sleep, then process events
-//    once; holding the bar's thumb holds the animation), and which frames are
-//    drawn: with a pause every one; at speed 0 one when the screen can show it
-//    (every 15 ms), every step still computed;
-//  - PauseButtons: Parar and Continuar on one spot; Parar holds the running
-//    animation inside its own wait until Continuar;
-//  - InputLock: BloquearEntradas and DesbloquearEntradas over a page's inputs;
-//  - Approach: the markers of a walk over the graph and its dotted guide lines
-//    to the axes, drawn not-merge-pen for the pause and taken away by inverting.
-// Every wait goes through PageWindow::pumpEvents: a step that gets false back
-// must return at once, the page being closed or the program ending.
+//  - Pace: the speed bar's pause, and which frames are drawn: with a pause
+//    every one; at speed 0 one when the screen can show it (every 15 ms on
+//    the platform's clock), every step still computed;
+//  - Approach: the markers of a walk over the graph and its dotted guide
+//    lines to the axes, drawn not-merge-pen for the pause and taken away by
+//    inverting;
+//  - Runner: carries an animation out on the event loop. A command gives it
+//    the steps one by one and what to do at the end, and returns at once; the
+//    runner draws each step's frame, waits the pause on an alarm, takes the
+//    guide lines away and goes on. Holding the speed bar's thumb holds it;
+//    Parar and Continuar pause and resume it; a page that closes stops it.
+//  - PauseButtons: Parar and Continuar on one spot, over a runner;
+//  - InputLock: BloquearEntradas and DesbloquearEntradas over a page's inputs.
+// No handler waits: nothing processes events inside a click.
 
-#include <QElapsedTimer>
-
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class Alarm;
 class GraphWindow;
 class Overlay;
 class PageWindow;
+class Platform;
 class QAbstractButton;
 class QScrollBar;
 class QToolButton;
@@ -29,66 +34,24 @@ namespace kit {
 
 class Pace {
 public:
-    Pace(PageWindow& page, QScrollBar* speedBar) : page_(page), bar_(speedBar) {}
+    Pace(Platform& platform, QScrollBar* speedBar) : platform_(platform), bar_(speedBar) {}
 
     // The pause of a step in milliseconds, 0 to 10 (10 at the bar's left end).
     int pauseMilliseconds() const;
+    // Whether the bar's thumb is held, which holds the animation.
+    bool held() const;
     // A new run: its first frame is drawn.
     void start() { first_ = true; }
     // Whether this step's frame is drawn: always with a pause; at speed 0 the
     // first one, then one when a screen frame (15 ms) has passed.
     bool frameDue();
-    // Sleeps for the bar's pause, then processes pending events once; while
-    // the bar's thumb is held, waits in 50 ms steps. False when the page was
-    // closed or the program is ending meanwhile.
-    bool PausaPasso();
-    // Processes pending events once (a wait's own step). False as above.
-    bool pump();
-    void sleep(int milliseconds);
+    Platform& platform() const { return platform_; }
 
 private:
-    PageWindow& page_;
+    Platform& platform_;
     QScrollBar* bar_;
-    QElapsedTimer sinceFrame_;
+    std::int64_t lastFrame_ = 0;
     bool first_ = true;
-};
-
-class PauseButtons {
-public:
-    // How Continuar is enabled: left to the page, or (the lessons) enabled
-    // by Parar and disabled again once pressed.
-    enum class Continuar { AsThePageSets, EnabledWhilePaused };
-    PauseButtons(Pace& pace, QToolButton* parar, QToolButton* continuar,
-                 Continuar continuar_enabling = Continuar::AsThePageSets);
-
-    bool PodeContinuar() const { return podeContinuar_; }
-    // Continuar takes Parar's place and the animation waits inside this call,
-    // in 50 ms sleeps with event processing, until Continuar is clicked (or
-    // the page goes).
-    void Parar_Click();
-    void Continuar_Click();
-
-private:
-    Pace& pace_;
-    QToolButton* parar_;
-    QToolButton* continuar_;
-    Continuar enabling_;
-    bool podeContinuar_ = false;
-};
-
-class InputLock {
-public:
-    // `inputs` are disabled while locked; `options` are also unchecked.
-    InputLock(std::vector<QWidget*> inputs, std::vector<QAbstractButton*> options)
-        : inputs_(std::move(inputs)), options_(std::move(options)) {}
-
-    void BloquearEntradas();
-    // Enables every input again; selects no option.
-    void DesbloquearEntradas();
-
-private:
-    std::vector<QWidget*> inputs_;
-    std::vector<QAbstractButton*> options_;
 };
 
 // The markers of a walk: on the curve, and where given its projections on
@@ -117,16 +80,16 @@ public:
     // Shows the markers (out of sight until a frame places them), draws on
     // the screen only with a dotted pen, hourglass over the graph window.
     void begin();
-    // One step at (x, y), y a finite value of the function: its frame when due
+    // A step at (x, y), y a finite value of the function: its frame when due
     // (the markers, the guide lines from the point to both axes, then
-    // `onFrame`, which writes the value), the pause, the guide lines taken
-    // away. False when the page is gone.
-    bool step(double x, double y, const std::function<void()>& onFrame = {});
-    // Whether the last step's frame was drawn (a page that writes its value
-    // after the pause writes it then).
+    // `onFrame`, which writes the value). True when the frame was drawn.
+    bool frame(double x, double y, const std::function<void()>& onFrame = {});
+    // Back from the event loop: the guide lines of a frame shown before the
+    // pause taken away; or, when the window was drawn afresh meanwhile (the
+    // page was activated), the walk's settings and markers back instead.
+    void afterPause(bool linesShown);
+    // Whether the last step's frame was drawn.
     bool drawn() const { return lastDrawn_; }
-    // A step with no value: nothing drawn, the pause kept.
-    bool pauseOnly() { return pace_.PausaPasso(); }
     // Draws the last step's frame if it was not drawn (at speed 0), without
     // guide lines or pause, so that the markers and the value end on it.
     void showLast(const std::function<void()>& onFrame = {});
@@ -145,6 +108,101 @@ private:
     ApproachStyle style_;
     bool lastDrawn_ = true;
     double lastX_ = 0, lastY_ = 0;
+    unsigned generation_ = 0;  // the window's, when the last frame was drawn
+};
+
+// One step of an animation, as its command gives it to the runner.
+struct Step {
+    enum class Kind {
+        Done,   // the animation is over
+        Quiet,  // computed, nothing shown, no pause (a sweep between its frames)
+        Wait,   // nothing shown, but the step's pause kept (a walk where there is no value)
+        Frame,  // the markers at (x, y) when a frame is due
+    };
+    Kind kind = Kind::Done;
+    double x = 0, y = 0;
+    std::function<void()> onFrame;     // when the frame is drawn, before the pause
+    std::function<void()> afterPause;  // after the pause of a drawn frame
+};
+
+class Runner {
+public:
+    // The runner of a page's animations; the page stops it when it closes.
+    Runner(PageWindow& page, Pace& pace);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    // Starts an animation drawn by `approach` (kept by the runner until the
+    // next start; none for an animation with nothing over the graph): `next`
+    // gives its steps in order; `finish` runs after the last (not when the
+    // animation is stopped). The first steps run from the event loop, never
+    // inside this call.
+    void start(std::unique_ptr<Approach> approach, std::function<Step()> next, std::function<void()> finish);
+    bool running() const { return running_; }
+    bool paused() const { return paused_; }
+    Approach* approach() const { return approach_.get(); }
+
+    // Parar: the animation stops where it is, its frame on the screen.
+    void pause();
+    // Continuar: it goes on with its next step.
+    void resume();
+    // Abandons the animation (its page is closing): no finish.
+    void stop();
+
+private:
+    void tick();
+    void wait(int milliseconds);
+    bool showFrame(const Step& step);
+
+    Pace& pace_;
+    std::unique_ptr<Alarm> alarm_;
+    std::unique_ptr<Approach> approach_;
+    std::function<Step()> next_;
+    std::function<void()> finish_;
+    std::function<void()> afterPause_;
+    bool frameShown_ = false;  // a drawn frame waits for its guide lines to go
+    bool running_ = false;
+    bool paused_ = false;
+    PageWindow& page_;
+};
+
+class PauseButtons {
+public:
+    // How Continuar is enabled: left to the page, or (the lessons) enabled
+    // by Parar and disabled again once pressed.
+    enum class Enabling { AsThePageSets, WhilePaused };
+    PauseButtons(Runner& runner, QToolButton* parar, QToolButton* continuar,
+                 Enabling enabling = Enabling::AsThePageSets);
+
+    // The design's flag: false from Parar until Continuar.
+    bool PodeContinuar() const { return podeContinuar_; }
+    // Continuar takes Parar's place and the running animation stops where it
+    // is until Continuar is clicked.
+    void Parar_Click();
+    void Continuar_Click();
+
+private:
+    Runner& runner_;
+    QToolButton* parar_;
+    QToolButton* continuar_;
+    Enabling enabling_;
+    bool podeContinuar_ = false;
+};
+
+class InputLock {
+public:
+    // `inputs` are disabled while locked; `options` are also unchecked.
+    InputLock(std::vector<QWidget*> inputs, std::vector<QAbstractButton*> options)
+        : inputs_(std::move(inputs)), options_(std::move(options)) {}
+
+    void BloquearEntradas();
+    // Enables every input again; selects no option.
+    void DesbloquearEntradas();
+
+private:
+    std::vector<QWidget*> inputs_;
+    std::vector<QAbstractButton*> options_;
 };
 
 }  // namespace kit

@@ -2,13 +2,13 @@
 
 #include "graph/core/Layout.h"
 #include "interpreter/TypedText.h"
+#include "kit/Animation.h"
 #include "kit/Widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 #include <optional>
 #include <string>
@@ -65,23 +65,6 @@ void PageWindow::buildMenuBar(const std::vector<kit::MenuItem>& items) {
     }
 }
 
-bool PageWindow::pumpEvents() {
-    if (closing_) return false;
-    QPointer<PageWindow> alive(this);
-    ++pumpDepth_;
-    platform_.processEvents();
-    if (!alive) return false;
-    --pumpDepth_;
-    if (!closing_) return true;
-    // Closed meanwhile: once the outermost loop of this page has been told to
-    // leave, nothing of this page runs any more and it may be deleted.
-    if (pumpDepth_ == 0 && deletePending_) {
-        deletePending_ = false;
-        deleteLater();
-    }
-    return false;
-}
-
 void PageWindow::message(const QString& text, bool withIcon) {
     platform_.messageBox(this, text, withIcon ? Platform::Icon::Information : Platform::Icon::None,
                          QStringLiteral("Zentari"));
@@ -110,13 +93,15 @@ void PageWindow::activate() {
     if (!closing_) Form_Activate();
 }
 
-void PageWindow::discard() {
+void PageWindow::markClosing() {
     closing_ = true;
+    for (kit::Runner* runner : runners_) runner->stop();
+}
+
+void PageWindow::discard() {
+    markClosing();
     hide();
-    if (pumpDepth_ == 0)
-        deleteLater();
-    else
-        deletePending_ = true;
+    deleteLater();
 }
 
 void PageWindow::closeThisPage() { nav_.close(self_); }

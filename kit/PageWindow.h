@@ -1,9 +1,9 @@
 #pragma once
 // Base of the title page and of every full-size page: the window without
 // control box at its place and size and with its menu bar, both as the
-// navigator describes them for its WindowId (kit::PageChrome), and the guard
-// that lets a handler running a nested event loop notice that its page was
-// closed or that the program is ending.
+// navigator describes them for its WindowId (kit::PageChrome), and the
+// runners of its animations, which stop when the page closes or the program
+// ends.
 
 #include "graph/core/Platform.h"
 #include "kit/Examples.h"
@@ -19,6 +19,10 @@
 class QAbstractButton;
 class QAction;
 
+namespace kit {
+class Runner;
+}
+
 class PageWindow : public QMainWindow, public kit::ExampleTarget {
     Q_OBJECT
 
@@ -33,21 +37,19 @@ public:
     // True once this page is being closed or the program is ending.
     bool closing() const { return closing_; }
 
-    // Processes pending window events once. False when meanwhile the page was
-    // closed or the program is ending: the caller must then return at once
-    // without touching any member (`if (!pumpEvents()) return;`).
-    bool pumpEvents();
+    // The runners of the page's animations (kit::Runner registers itself).
+    void addRunner(kit::Runner* runner) { runners_.push_back(runner); }
+    void removeRunner(kit::Runner* runner) { std::erase(runners_, runner); }
 
     // Runs Form_Activate (the navigator calls it when this window becomes
     // the program's active window).
     void activate();
 
-    // For the navigator: hide the page and discard it. Deletion waits until
-    // every pumpEvents() of this page has returned, so a handler looping on
-    // it is never deleted under its feet.
+    // For the navigator: stop the page's animations, hide it and delete it
+    // from the event loop.
     void discard();
-    // For the navigator: the program is ending; every loop must leave.
-    void markClosing() { closing_ = true; }
+    // For the navigator: the program is ending; the animations stop.
+    void markClosing();
 
     // The area below the menu bar where a page puts its controls.
     QWidget* client() const { return centralWidget(); }
@@ -84,6 +86,5 @@ private:
     Navigator& nav_;
     Platform& platform_;
     bool closing_ = false;
-    bool deletePending_ = false;
-    int pumpDepth_ = 0;
+    std::vector<kit::Runner*> runners_;
 };

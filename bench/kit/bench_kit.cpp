@@ -1,9 +1,11 @@
 // Speed of the animation kit's approach walk (the frames every walk of the
 // pages and lessons draws): 10,000 steps along y = x / 2 over a graph window,
-//  - at a speed with a pause (not slept here), where every frame is drawn:
-//    markers moved, guide lines drawn and taken away, one event pump;
-//  - at speed 0, where every step is computed and pumped but a frame is drawn
-//    only when the screen can show it (every 15 ms) and at the end.
+// carried out by the runner on the fake clock,
+//  - at a speed with a pause (not waited here), where every frame is drawn:
+//    markers moved, guide lines drawn and taken away, one ring of the alarm;
+//  - at speed 0, where every step is computed but a frame is drawn only when
+//    the screen can show it (every 15 ms; the fake clock stands still, so the
+//    first) and at the end.
 
 #include "app/WindowId.h"
 #include "tests/support/WidgetBenchmarks.h"
@@ -19,6 +21,8 @@
 
 #include <QApplication>
 #include <QScrollBar>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -45,20 +49,32 @@ public:
         speed = kit::speedBar(client(), {700, 700, 200, 18});
         for (int i = 0; i < 3; ++i)
             balls[i] = graph.addPicture(kit::filledBall(qRgb(255, 0, 255)), QStringLiteral("Image1(%1)").arg(i));
-        pace.emplace(*this, speed);
+        pace.emplace(platform, speed);
+        runner.emplace(*this, *pace);
         show();
         graph.DesenharEixos();
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
-    // One walk from -10 to 10 by 0.002.
-    long walk() {
-        kit::Approach approach(graph, *pace, {balls[0], balls[1], balls[2]});
-        approach.begin();
+    // One walk from -10 to 10 by 0.002, run to its end on the fake clock.
+    long walk(FakePlatform& clock) {
+        auto approach = std::make_unique<kit::Approach>(graph, *pace, kit::Markers{balls[0], balls[1], balls[2]});
+        approach->begin();
+        auto x = std::make_shared<double>(-10);
         long steps = 0;
-        for (double x = -10; x <= 10; x += 0.002, ++steps)
-            if (!approach.step(x, x / 2)) break;
-        approach.showLast();
-        approach.end();
+        runner->start(
+            std::move(approach),
+            [x, &steps]() -> kit::Step {
+                if (*x > 10) return {};
+                const double at = *x;
+                *x += 0.002;
+                ++steps;
+                return {kit::Step::Kind::Frame, at, at / 2};
+            },
+            [this] {
+                runner->approach()->showLast();
+                runner->approach()->end();
+            });
+        clock.runAnimations();
         return steps;
     }
 
@@ -66,6 +82,7 @@ public:
     QScrollBar* speed = nullptr;
     Overlay* balls[3] = {};
     std::optional<kit::Pace> pace;
+    std::optional<kit::Runner> runner;
 };
 
 void runWalk(benchmark::State& state, int speedValue) {
@@ -74,7 +91,7 @@ void runWalk(benchmark::State& state, int speedValue) {
     WalkPage page(nav, platform);
     page.speed->setValue(speedValue);
     long steps = 0;
-    for (auto _ : state) steps += page.walk();
+    for (auto _ : state) steps += page.walk(platform);
     state.counters["per_step"] =
         benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

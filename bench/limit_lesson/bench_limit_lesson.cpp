@@ -24,7 +24,10 @@ using Page = ShownPage<FakePlatform, WindowId::Form7, Form7>;
 
 void goTo(Page& page, int k) {
     page.get<QScrollBar>("HScroll1")->setValue(10);
-    while (page.form->step() < k) page.get<QToolButton>("Seguinte")->click();
+    while (page.form->step() < k) {
+        page.get<QToolButton>("Seguinte")->click();
+        page.platform.runAnimations();
+    }
 }
 
 // Step 3 again and again: Anterior replays step 2 (the jump graph and two
@@ -38,9 +41,10 @@ void runStep3(benchmark::State& state, int speed) {
     long frames = 0;
     for (auto _ : state) {
         anterior->click();
-        const long before = page.platform.pumps;
+        const long before = page.platform.rings;
         seguinte->click();
-        frames += page.platform.pumps - before;
+        page.platform.runAnimations();
+        frames += page.platform.rings - before;
     }
     state.counters["per_frame"] =
         benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -80,9 +80,10 @@ void BM_WalkDefaultRight(benchmark::State& state) {
     QRadioButton* right = page.get<QRadioButton>("LimiteDireita");
     long steps = 0;
     for (auto _ : state) {
-        const long before = page.platform.pumps;
+        const long before = page.platform.rings;
         QTest::mouseClick(right, Qt::LeftButton);
-        steps += page.platform.pumps - before;
+        page.platform.runAnimations();
+        steps += page.platform.rings - before;
     }
     state.counters["steps"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
     // Seconds per step.
@@ -101,9 +102,10 @@ void BM_WalkEveryStepDrawn(benchmark::State& state) {
     QRadioButton* right = page.get<QRadioButton>("LimiteDireita");
     long steps = 0;
     for (auto _ : state) {
-        const long before = page.platform.pumps;
+        const long before = page.platform.rings;
         QTest::mouseClick(right, Qt::LeftButton);
-        steps += page.platform.pumps - before;
+        page.platform.runAnimations();
+        steps += page.platform.rings - before;
     }
     state.counters["per_step"] =
         benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -1,11 +1,53 @@
 #include "Platform.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// An alarm on a single-shot QTimer: it rings from the event loop.
+class TimerAlarm final : public Alarm {
+public:
+    TimerAlarm() {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            // The ring may set the alarm again: it runs from a copy.
+            const std::function<void()> ring = ring_;
+            if (ring) ring();
+        });
+    }
+    void set(int milliseconds, std::function<void()> ring) override {
+        ring_ = std::move(ring);
+        timer_.start(std::max(0, milliseconds));
+    }
+    void cancel() override { timer_.stop(); }
+    bool armed() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+    std::function<void()> ring_;
+};
+
+std::int64_t monotonicMilliseconds() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+}  // namespace
+
+RealPlatform::RealPlatform() : start_(monotonicMilliseconds()) {}
 
 void RealPlatform::messageBox(QWidget* parent, const QString& text, Icon icon,
                               const QString& caption) {
@@ -37,9 +79,6 @@ void RealPlatform::clipboardSetImage(const QImage& image) {
     QGuiApplication::clipboard()->setImage(image);
 }
 
-void RealPlatform::sleep(int milliseconds) {
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
+std::int64_t RealPlatform::now() const { return monotonicMilliseconds() - start_; }
 
-void RealPlatform::processEvents() { QCoreApplication::processEvents(); }
+std::unique_ptr<Alarm> RealPlatform::alarm() { return std::make_unique<TimerAlarm>(); }

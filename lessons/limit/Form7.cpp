@@ -38,8 +38,9 @@ Form7::Form7(Navigator& nav, Platform& platform, QWidget* parent)
     Parar = pause.Parar;
     Continuar = pause.Continuar;
     HScroll1 = kit::speedBar(Opções, twipsRect(3540, 720, 1815, 315));
-    pace_.emplace(*this, HScroll1);
-    pauseButtons_.emplace(*pace_, Parar, Continuar, kit::PauseButtons::Continuar::EnabledWhilePaused);
+    pace_.emplace(platform, HScroll1);
+    runner_.emplace(*this, *pace_);
+    pauseButtons_.emplace(*runner_, Parar, Continuar, kit::PauseButtons::Enabling::WhilePaused);
 
     connect(Seguinte, &QAbstractButton::clicked, this, &Form7::Seguinte_Click);
     connect(Anterior, &QAbstractButton::clicked, this, &Form7::Anterior_Click);
@@ -72,12 +73,13 @@ void Form7::Seguinte_Click() {
     const limit_lesson::Step& row = limit_lesson::step(advance(limit_lesson::kLastStep));
     setButtons(row.before);
     showPicture(row.picture);
-    if (!carryOut(row)) return;  // the page is gone: touch nothing
-    if (row.pictureAfter >= 0) {
-        showPicture(row.picture, false);
-        showPicture(row.pictureAfter);
-    }
-    setButtons(row.after);
+    carryOut(row, [this, &row] {
+        if (row.pictureAfter >= 0) {
+            showPicture(row.picture, false);
+            showPicture(row.pictureAfter);
+        }
+        setButtons(row.after);
+    });
 }
 
 // Goes back by replaying the step whose drawing the later ones build on.
@@ -96,10 +98,13 @@ void Form7::setButtons(const limit_lesson::Buttons& b) {
     if (b.Continuar) Continuar->setEnabled(*b.Continuar);
 }
 
-bool Form7::carryOut(const limit_lesson::Step& row) {
+void Form7::carryOut(const limit_lesson::Step& row, std::function<void()> then) {
     using limit_lesson::BallAction;
     const limit_lesson::Action& action = row.action;
-    if (const auto* procedure = std::get_if<limit_lesson::Procedure>(&action)) return run(*procedure);
+    if (const auto* procedure = std::get_if<limit_lesson::Procedure>(&action)) {
+        run(*procedure, std::move(then));
+        return;
+    }
     if (const auto* ball = std::get_if<BallAction>(&action)) {
         switch (ball->kind) {
         case BallAction::Kind::Show: showBall(ball->icon, ball->x, ball->y); break;
@@ -108,69 +113,21 @@ bool Form7::carryOut(const limit_lesson::Step& row) {
         }
     }
     if (std::holds_alternative<limit_lesson::Final>(action)) Label3->setText(QStringLiteral("Final"));
-    return true;
+    then();
 }
 
-bool Form7::run(limit_lesson::Procedure procedure) {
+void Form7::run(limit_lesson::Procedure procedure, std::function<void()> then) {
     using P = limit_lesson::Procedure;
-    switch (procedure) {
-    case P::DesenharSalto: DesenharSalto(); return true;
-    case P::MarcarDoisValores: MarcarDoisValores(); return true;
-    case P::DesenharLimiteMenos2: DesenharLimiteMenos2(); return true;
-    case P::DesenharParábola: DesenharParábola(); return true;
-    case P::DesenharPontoIsolado: DesenharPontoIsolado(); return true;
-    case P::DesenharAssimptotaMenos3: DesenharAssimptotaMenos3(); return true;
-    case P::DesenharAssimptotas4: DesenharAssimptotas4(); return true;
-    case P::DesenharAssimptotas3: DesenharAssimptotas3(); return true;
-    case P::DesenharAssimptotasHorizontais: DesenharAssimptotasHorizontais(); return true;
-    case P::DesenharAssimptotaOblíqua: DesenharAssimptotaOblíqua(); return true;
-    case P::DesenharDuasOblíquas: DesenharDuasOblíquas(); return true;
-    case P::DesenharSeno: DesenharSeno(); return true;
-    case P::DesenharParábolaInfinita: DesenharParábolaInfinita(); return true;
-    case P::DesenharSenoInverso: DesenharSenoInverso(); return true;
-    case P::AproximarSaltoEsquerda: return AproximarSaltoEsquerda();
-    case P::AproximarSaltoDireita: return AproximarSaltoDireita();
-    case P::AproximarMenos2Esquerda: return AproximarMenos2Esquerda();
-    case P::AproximarMenos2Direita: return AproximarMenos2Direita();
-    case P::AproximarParábolaEsquerda: return AproximarParábolaEsquerda();
-    case P::AproximarParábolaDireita: return AproximarParábolaDireita();
-    case P::AproximarMenos3Esquerda: return AproximarMenos3Esquerda();
-    case P::AproximarMenos3Direita: return AproximarMenos3Direita();
-    case P::AproximarAssimptotas4: return AproximarAssimptotas4();
-    case P::AproximarAssimptotas3: return AproximarAssimptotas3();
-    case P::AproximarInfinitoHorizontais: return AproximarInfinitoHorizontais();
-    case P::AproximarInfinitoOblíqua: return AproximarInfinitoOblíqua();
-    case P::AproximarInfinitoDuasOblíquas: return AproximarInfinitoDuasOblíquas();
-    case P::AproximarInfinitoSeno: return AproximarInfinitoSeno();
-    case P::AproximarInfinitoParábola: return AproximarInfinitoParábola();
+    if (limit_lesson::isAnimation(procedure)) {
+        animate(procedure, std::move(then));
+        return;
     }
-    return true;
+    // The second graph adds its marks to the first.
+    if (procedure == P::MarcarDoisValores) {
+        drawGraph(limit_lesson::graph(P::DesenharSalto));
+        drawMarks(limit_lesson::graph(P::MarcarDoisValores));
+    } else {
+        drawGraph(limit_lesson::graph(procedure));
+    }
+    if (then) then();
 }
-
-// The example graphs: each prepares the window and draws its row; the
-// second graph adds its marks to the first.
-void Form7::DesenharSalto() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharSalto)); }
-void Form7::MarcarDoisValores() {
-    DesenharSalto();
-    drawMarks(limit_lesson::graph(limit_lesson::Procedure::MarcarDoisValores));
-}
-void Form7::DesenharLimiteMenos2() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharLimiteMenos2)); }
-void Form7::DesenharParábola() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharParábola)); }
-void Form7::DesenharPontoIsolado() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharPontoIsolado)); }
-void Form7::DesenharAssimptotaMenos3() {
-    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotaMenos3));
-}
-void Form7::DesenharAssimptotas4() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotas4)); }
-void Form7::DesenharAssimptotas3() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotas3)); }
-void Form7::DesenharAssimptotasHorizontais() {
-    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotasHorizontais));
-}
-void Form7::DesenharAssimptotaOblíqua() {
-    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharAssimptotaOblíqua));
-}
-void Form7::DesenharDuasOblíquas() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharDuasOblíquas)); }
-void Form7::DesenharSeno() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharSeno)); }
-void Form7::DesenharParábolaInfinita() {
-    drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharParábolaInfinita));
-}
-void Form7::DesenharSenoInverso() { drawGraph(limit_lesson::graph(limit_lesson::Procedure::DesenharSenoInverso)); }

@@ -8,6 +8,7 @@
 #include "kit/Animation.h"
 #include "kit/Lesson.h"
 
+#include <functional>
 #include <optional>
 
 // The lesson's tables (LimitLesson.h) stay out of this header: Qt's moc,
@@ -16,8 +17,7 @@ namespace limit_lesson {
 enum class Procedure;
 struct Buttons;
 struct Step;
-struct Pass;
-class ShownValue;
+struct Animation;
 }  // namespace limit_lesson
 
 class QScrollBar;
@@ -40,54 +40,21 @@ private:
     void Parar_Click();
     void Continuar_Click();
 
-    // A step's action carried out; false when the page went during its animation.
-    bool carryOut(const limit_lesson::Step& row);
+    // A step's action carried out, then `then` (at once, or at the end of
+    // its animation).
+    void carryOut(const limit_lesson::Step& row, std::function<void()> then);
     void setButtons(const limit_lesson::Buttons& buttons);
-    bool run(limit_lesson::Procedure procedure);
-
-    // The example graphs.
-    void DesenharSalto();
-    void MarcarDoisValores();
-    void DesenharLimiteMenos2();
-    void DesenharParábola();
-    void DesenharPontoIsolado();
-    void DesenharAssimptotaMenos3();
-    void DesenharAssimptotas4();
-    void DesenharAssimptotas3();
-    void DesenharAssimptotasHorizontais();
-    void DesenharAssimptotaOblíqua();
-    void DesenharDuasOblíquas();
-    void DesenharSeno();
-    void DesenharParábolaInfinita();
-    void DesenharSenoInverso();
-
-    // The approach animations; each returns false when the page went meanwhile.
-    bool AproximarSaltoEsquerda();
-    bool AproximarSaltoDireita();
-    bool AproximarMenos2Esquerda();
-    bool AproximarMenos2Direita();
-    bool AproximarParábolaEsquerda();
-    bool AproximarParábolaDireita();
-    bool AproximarMenos3Esquerda();
-    bool AproximarMenos3Direita();
-    bool AproximarAssimptotas4();
-    bool AproximarAssimptotas3();
-    bool AproximarInfinitoHorizontais();
-    bool AproximarInfinitoOblíqua();
-    bool AproximarInfinitoDuasOblíquas();
-    bool AproximarInfinitoSeno();
-    bool AproximarInfinitoParábola();
-
-    // An animation's row: its start, its passes, its end.
-    bool animate(limit_lesson::Procedure procedure);
-    // One pass: a frame for each x of the pass (the balls, the guide lines,
-    // PausaPasso); the balls end on its last x.
-    bool AnimarAproximação(kit::Approach& approach, limit_lesson::ShownValue& value,
-                           const limit_lesson::Pass& pass);
+    // A procedure of the lesson: an example graph drawn, or an animation
+    // started; `then` runs when it is done.
+    void run(limit_lesson::Procedure procedure, std::function<void()> then);
+    // An animation's row: its start, its passes on the runner, its end.
+    void animate(limit_lesson::Procedure procedure, std::function<void()> then);
+    void endAnimation(const limit_lesson::Animation& animation);
 
     QToolButton* Parar = nullptr;
     QToolButton* Continuar = nullptr;
     QScrollBar* HScroll1 = nullptr;
     std::optional<kit::Pace> pace_;
+    std::optional<kit::Runner> runner_;
     std::optional<kit::PauseButtons> pauseButtons_;
 };

@@ -1,7 +1,8 @@
 // The limit lesson's approach animations: a fuchsia ball travels along the
 // graph the step before drew, a purple one shows x on the x axis and a lime
-// one the value on the y axis, with dotted guide lines to both axes; each
-// frame ends with PausaPasso, where Parar may hold it.
+// one the value on the y axis, with dotted guide lines to both axes; the
+// page's runner carries them out, pausing after each frame, where Parar may
+// hold them.
 
 #include "lessons/limit/Form7.h"
 
@@ -13,6 +14,9 @@
 
 #include <QToolButton>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // The lesson keeps its pictures' stacking order and pointer; a window drawn
@@ -21,19 +25,52 @@ constexpr kit::ApproachStyle kLessonStyle{.raiseMarkers = false, .hourglass = fa
 
 }  // namespace
 
-bool Form7::animate(limit_lesson::Procedure procedure) {
+void Form7::animate(limit_lesson::Procedure procedure, std::function<void()> then) {
     const limit_lesson::Animation& a = limit_lesson::animation(procedure);
-    if (a.startGraph) run(*a.startGraph);
+    if (a.startGraph) run(*a.startGraph, {});
     if (a.enablePauseButtons) {
         Parar->setEnabled(true);
         Continuar->setEnabled(true);
     }
-    kit::Approach approach(graph_, *pace_, {Image1[0], Image1[1], Image1[2]}, kLessonStyle);
-    approach.begin();
-    limit_lesson::ShownValue value(a);
-    for (const limit_lesson::Pass& pass : a.passes)
-        if (!AnimarAproximação(approach, value, pass)) return false;
+    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, kit::Markers{Image1[0], Image1[1], Image1[2]},
+                                                    kLessonStyle);
+    approach->begin();
+    // The passes one after another; the balls end each pass on its last x.
+    struct Passing {
+        const limit_lesson::Animation* animation;
+        std::size_t pass = 0;
+        std::optional<eqn::Steps> steps;
+        limit_lesson::ShownValue value;
+    };
+    auto state = std::make_shared<Passing>(Passing{&a, 0, std::nullopt, limit_lesson::ShownValue(a)});
+    runner_->start(
+        std::move(approach),
+        [this, state]() -> kit::Step {
+            Passing& p = *state;
+            for (;;) {
+                if (!p.steps) {
+                    if (p.pass == p.animation->passes.size()) return {};
+                    const limit_lesson::Pass& pass = p.animation->passes[p.pass];
+                    p.steps.emplace(pass.from, pass.to, pass.step);
+                }
+                if (!p.steps->running()) {
+                    runner_->approach()->showLast();
+                    p.steps.reset();
+                    ++p.pass;
+                    continue;
+                }
+                const double x = p.steps->x();
+                p.steps->advance();
+                return {kit::Step::Kind::Frame, x, p.value.at(x)};
+            }
+        },
+        [this, &a, then = std::move(then)] {
+            endAnimation(a);
+            if (then) then();
+        });
+}
 
+void Form7::endAnimation(const limit_lesson::Animation& a) {
     for (const limit_lesson::EndAction& action : a.atEnd) {
         if (const auto* ball = std::get_if<lesson::Ball>(&action)) showBall(ball->icon, ball->x, ball->y);
         if (const auto* segment = std::get_if<limit_lesson::Segment>(&action)) {
@@ -49,31 +86,5 @@ bool Form7::animate(limit_lesson::Procedure procedure) {
     }
     // Copy mode again; the drawing stays on the screen only until the next graph.
     Picture1->setDrawMode(DrawMode::CopyPen);
-    return true;
 }
 
-bool Form7::AnimarAproximação(kit::Approach& approach, limit_lesson::ShownValue& value,
-                               const limit_lesson::Pass& pass) {
-    for (eqn::Steps x(pass.from, pass.to, pass.step); x.running(); x.advance())
-        if (!approach.step(x.x(), value.at(x.x()))) return false;
-    approach.showLast();
-    return true;
-}
-
-bool Form7::AproximarSaltoEsquerda() { return animate(limit_lesson::Procedure::AproximarSaltoEsquerda); }
-bool Form7::AproximarSaltoDireita() { return animate(limit_lesson::Procedure::AproximarSaltoDireita); }
-bool Form7::AproximarMenos2Esquerda() { return animate(limit_lesson::Procedure::AproximarMenos2Esquerda); }
-bool Form7::AproximarMenos2Direita() { return animate(limit_lesson::Procedure::AproximarMenos2Direita); }
-bool Form7::AproximarParábolaEsquerda() { return animate(limit_lesson::Procedure::AproximarParábolaEsquerda); }
-bool Form7::AproximarParábolaDireita() { return animate(limit_lesson::Procedure::AproximarParábolaDireita); }
-bool Form7::AproximarMenos3Esquerda() { return animate(limit_lesson::Procedure::AproximarMenos3Esquerda); }
-bool Form7::AproximarMenos3Direita() { return animate(limit_lesson::Procedure::AproximarMenos3Direita); }
-bool Form7::AproximarAssimptotas4() { return animate(limit_lesson::Procedure::AproximarAssimptotas4); }
-bool Form7::AproximarAssimptotas3() { return animate(limit_lesson::Procedure::AproximarAssimptotas3); }
-bool Form7::AproximarInfinitoHorizontais() { return animate(limit_lesson::Procedure::AproximarInfinitoHorizontais); }
-bool Form7::AproximarInfinitoOblíqua() { return animate(limit_lesson::Procedure::AproximarInfinitoOblíqua); }
-bool Form7::AproximarInfinitoDuasOblíquas() {
-    return animate(limit_lesson::Procedure::AproximarInfinitoDuasOblíquas);
-}
-bool Form7::AproximarInfinitoSeno() { return animate(limit_lesson::Procedure::AproximarInfinitoSeno); }
-bool Form7::AproximarInfinitoParábola() { return animate(limit_lesson::Procedure::AproximarInfinitoParábola); }

@@ -89,7 +89,8 @@ void Form10::buildControls() {
     kit::exclusiveGroup(Frame1, {MenosInfinito, MaisInfinito});
     kit::exclusiveGroup(Frame3, {Verticais, Oblíquas, HorizontalEsquerda, HorizontalDireita});
 
-    pace_.emplace(*this, HScroll1);
+    pace_.emplace(platform(), HScroll1);
+    runner_.emplace(*this, *pace_);
     lock_.emplace(std::vector<QWidget*>{Função1, DesenharGráfico, ApagarGráfico, CorGráfico, CorFundo, CopiarFunção,
                                         EixosRad, Exemplos, ValorPonto},
                   std::vector<QAbstractButton*>{LateralInfinitoEsquerda, LateralInfinitoDireita, MenosInfinito,
@@ -349,7 +350,7 @@ QString Form10::functionText() const { return Função1->text(); }
 
 bool Form10::hasFunction() const { return !Função1->text().trimmed().isEmpty(); }
 
-void Form10::finish(kit::Approach& approach) {
-    approach.end();
+void Form10::finish() {
+    runner_->approach()->end();
     DesbloquearEntradas();
 }

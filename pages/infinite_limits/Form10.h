@@ -97,7 +97,7 @@ private:
     void LateralInfinitoDireita_Click();
     void lateralLimit(bool fromRight);
     std::optional<double> checkedPoint(bool fromRight, QRadioButton* option);
-    bool walkToPoint(bool fromRight, double a, kit::Approach& approach);
+    void walkToPoint(bool fromRight, double a);
     void MaisInfinito_Click();
     void MenosInfinito_Click();
     void limitAtInfinity(bool plus);
@@ -116,7 +116,7 @@ private:
     kit::Markers curveAndAxisBalls() const { return {Image1[0], Image1[1], Image1[2]}; }
     // Ends an animation: markers hidden, the pen and the pointer back, the
     // inputs unlocked.
-    void finish(kit::Approach& approach);
+    void finish();
 
     // Shows a refusal and clears the option clicked; true so a handler can return.
     bool refuse(const infinite::Refusal& refusal, QRadioButton* option);
@@ -182,6 +182,7 @@ private:
 
     // The kit's pieces of the page's animations, made with the controls.
     std::optional<kit::Pace> pace_;
+    std::optional<kit::Runner> runner_;
     std::optional<kit::InputLock> lock_;
 
     // Page variables.

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <memory>
+
 void Form10::drawAsymptote(double x1, double y1, double x2, double y2) {
     Picture1->setAutoRedraw(true);
     Picture1->setDrawMode(DrawMode::CopyPen);
@@ -30,26 +32,41 @@ void Form10::Verticais_Click() {
     if (!mayRun(infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado), Verticais)) return;
 
     BloquearEntradas();
-    kit::Approach approach(graph_, *pace_, curveBall());
-    approach.begin();
-    eqn::Evaluator function(functionText().toStdString());
+    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveBall());
+    approach->begin();
 
     // The whole window every 0.0001 of x, a frame (with its pause) every
     // 10000 steps: only those frames could be seen. The search collects the
     // candidates the ball passes, then locates and checks them.
     const FrameVars& f = graph_.frame();
     const infinite::Phase sweep = infinite::verticalSweep(f.XMin, f.XMax);
-    limits::VerticalSearch search(limits::functionOf(functionText().toStdString()));
-    long counter = 0;
-    for (eqn::Steps x(sweep.start, sweep.end, sweep.step); x.running(); x.advance()) {
-        ++counter;
-        const eqn::Reading& r = function.at(x.x());
-        search.add(x.x(), limits::sampleOf(r));
-        if (counter % infinite::kVerticalFrameEvery == 0 && !approach.step(x.x(), r.y)) return;
-    }
-    lastAsymptotes_ = {search.asymptotes(), std::nullopt, std::nullopt};
-    for (const double x : lastAsymptotes_.vertical) drawAsymptote(x, 12, x, -12);
-    finish(approach);
+    struct Sweeping {
+        eqn::Steps steps;
+        eqn::Evaluator function;
+        limits::VerticalSearch search;
+        long counter = 0;
+    };
+    const std::string text = functionText().toStdString();
+    auto state = std::make_shared<Sweeping>(Sweeping{eqn::Steps(sweep.start, sweep.end, sweep.step),
+                                                     eqn::Evaluator(text),
+                                                     limits::VerticalSearch(limits::functionOf(text))});
+    runner_->start(
+        std::move(approach),
+        [state]() -> kit::Step {
+            Sweeping& s = *state;
+            if (!s.steps.running()) return {};
+            const double x = s.steps.x();
+            s.steps.advance();
+            const eqn::Reading& r = s.function.at(x);
+            s.search.add(x, limits::sampleOf(r));
+            if (++s.counter % infinite::kVerticalFrameEvery != 0) return {kit::Step::Kind::Quiet};
+            return {kit::Step::Kind::Frame, x, r.y};
+        },
+        [this, state] {
+            lastAsymptotes_ = {state->search.asymptotes(), std::nullopt, std::nullopt};
+            for (const double x : lastAsymptotes_.vertical) drawAsymptote(x, 12, x, -12);
+            finish();
+        });
 }
 
 void Form10::HorizontalDireita_Click() { horizontalAsymptote(true); }
@@ -59,25 +76,33 @@ void Form10::horizontalAsymptote(bool right) {
     QRadioButton* option = right ? HorizontalDireita : HorizontalEsquerda;
     if (!mayRun(infinite::checkHorizontal(hasFunction(), GráficoDesenhado), option)) return;
 
-    kit::Approach approach(graph_, *pace_, curveBall());
-    approach.begin();
+    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveBall());
+    approach->begin();
     BloquearEntradas();
-    eqn::Evaluator function(functionText().toStdString());
 
     // The ball runs from the y axis to the edge of the window on this side.
     const FrameVars& f = graph_.frame();
     const infinite::Phase run = infinite::horizontalRun(right, f.XMin, f.XMax);
-    for (eqn::Steps x(run.start, run.end, run.step); x.running(); x.advance())
-        if (!approach.step(x.x(), function.at(x.x()).y)) return;
-
-    // The line at the limit on that side, when it is a number.
-    lastAsymptotes_ = {};
-    if (const auto y = limits::horizontalAsymptote(limits::functionOf(functionText().toStdString()), right)) {
-        drawAsymptote(0, *y, right ? 12 : -12, *y);
-        (right ? lastAsymptotes_.right : lastAsymptotes_.left) = limits::Line{0, *y};
-    }
-
-    finish(approach);
+    auto steps = std::make_shared<eqn::Steps>(run.start, run.end, run.step);
+    const std::string text = functionText().toStdString();
+    auto function = std::make_shared<eqn::Evaluator>(text);
+    runner_->start(
+        std::move(approach),
+        [steps, function]() -> kit::Step {
+            if (!steps->running()) return {};
+            const double x = steps->x();
+            steps->advance();
+            return {kit::Step::Kind::Frame, x, function->at(x).y};
+        },
+        [this, right, text] {
+            // The line at the limit on that side, when it is a number.
+            lastAsymptotes_ = {};
+            if (const auto y = limits::horizontalAsymptote(limits::functionOf(text), right)) {
+                drawAsymptote(0, *y, right ? 12 : -12, *y);
+                (right ? lastAsymptotes_.right : lastAsymptotes_.left) = limits::Line{0, *y};
+            }
+            finish();
+        });
 }
 
 void Form10::Oblíquas_Click() {

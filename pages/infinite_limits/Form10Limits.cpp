@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <memory>
+
 using infinite::Outcome;
 
 void Form10::LateralInfinitoEsquerda_Click() { lateralLimit(false); }
@@ -23,12 +25,9 @@ void Form10::lateralLimit(bool fromRight) {
     const std::optional<double> a = checkedPoint(fromRight, option);
     if (!a) return;
 
-    kit::Approach approach(graph_, *pace_, curveAndAxisBalls());
-    approach.begin();
-    BloquearEntradas();
-    if (!walkToPoint(fromRight, *a, approach)) return;  // the page is gone: touch nothing
-    finish(approach);
+    walkToPoint(fromRight, *a);
 }
+
 
 // The checks of a one-sided limit in their order, the point evaluated on its
 // own among them. The point, or nothing when the command was refused.
@@ -56,38 +55,66 @@ std::optional<double> Form10::checkedPoint(bool fromRight, QRadioButton* option)
 }
 
 // The walk to the point, far then near, writing the values into the result
-// label (a domain violation as "não"); a step that gives no value otherwise
-// (a failure, a division left undone, whose dividend the interpreter hands
-// back) draws and writes nothing. Near the point the walk stops once the
-// values leave the window by far. Then the engine's verdict. False when the
-// page is gone.
-bool Form10::walkToPoint(bool fromRight, double a, kit::Approach& approach) {
+// label after each frame's pause (a domain violation as "não"); a step that
+// gives no value otherwise (a failure, a division left undone, whose dividend
+// the interpreter hands back) is skipped at once, without a pause. Near the
+// point the walk stops once the values leave the window by far. Then the
+// engine's verdict.
+void Form10::walkToPoint(bool fromRight, double a) {
     QLabel* result = fromRight ? Label13 : Label12;
-    auto write = [&](const eqn::Reading& r, const infinite::Phase& phase) {
+    auto write = [this, result](const eqn::Reading& r, const infinite::Phase& phase) {
         if (r.domainViolation) writeOutcome(result, {Outcome::None, 0}, phase.decimals);
         else writeNumber(result, r.y, phase.decimals);
     };
-    eqn::Evaluator function(functionText().toStdString());
-    bool stopped = false;
-    infinite::Phase lastPhase{};
-    eqn::Reading lastShown;
+    struct Walking {
+        std::array<infinite::Phase, 2> phases;
+        std::size_t phase = 0;
+        std::optional<eqn::Steps> steps;
+        std::optional<eqn::Evaluator> function;
+        bool stopped = false;
+        infinite::Phase lastPhase{};
+        eqn::Reading lastShown;
+    };
+    auto state = std::make_shared<Walking>();
     const FrameVars& f = graph_.frame();
-    for (const infinite::Phase& phase : infinite::lateralPhases(fromRight, a, f.XMin, f.XMax)) {
-        for (eqn::Steps x(phase.start, phase.end, phase.step); x.running() && !stopped; x.advance()) {
-            const eqn::Reading& r = function.at(x.x());
-            if (r.failed || r.divisionUndone) continue;  // skipped at once, without a pause
-            lastPhase = phase;
-            lastShown = r;
-            if (!approach.step(x.x(), r.y)) return false;
-            if (approach.drawn()) write(r, phase);  // the value of the frame just seen
-            stopped = phase.near && infinite::leavesTheWindow(r);
-        }
-    }
-    if (!stopped) approach.showLast([&] { write(lastShown, lastPhase); });
-    const limits::Verdict verdict = limits::limitAt(limits::functionOf(functionText().toStdString()), a,
-                                                    fromRight ? limits::Side::Right : limits::Side::Left);
-    writeOutcome(result, infinite::resultOf(verdict), 2);
-    return true;
+    state->phases = infinite::lateralPhases(fromRight, a, f.XMin, f.XMax);
+    // The function as the command started: the verdict reads the same one.
+    const std::string text = functionText().toStdString();
+    state->function.emplace(text);
+
+    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveAndAxisBalls());
+    approach->begin();
+    BloquearEntradas();
+    runner_->start(
+        std::move(approach),
+        [state, write]() -> kit::Step {
+            Walking& w = *state;
+            while (!w.stopped && w.phase < w.phases.size()) {
+                const infinite::Phase& phase = w.phases[w.phase];
+                if (!w.steps) w.steps.emplace(phase.start, phase.end, phase.step);
+                if (!w.steps->running()) {
+                    w.steps.reset();
+                    ++w.phase;
+                    continue;
+                }
+                const double x = w.steps->x();
+                w.steps->advance();
+                const eqn::Reading& r = w.function->at(x);
+                if (r.failed || r.divisionUndone) continue;  // skipped at once, without a pause
+                w.lastPhase = phase;
+                w.lastShown = r;
+                w.stopped = phase.near && infinite::leavesTheWindow(r);
+                return {kit::Step::Kind::Frame, x, r.y, {}, [write, r, phase] { write(r, phase); }};
+            }
+            return {};
+        },
+        [this, state, write, fromRight, a, result, text] {
+            if (!state->stopped) runner_->approach()->showLast([&] { write(state->lastShown, state->lastPhase); });
+            const limits::Verdict verdict = limits::limitAt(limits::functionOf(text), a,
+                                                            fromRight ? limits::Side::Right : limits::Side::Left);
+            writeOutcome(result, infinite::resultOf(verdict), 2);
+            finish();
+        });
 }
 
 void Form10::MaisInfinito_Click() { limitAtInfinity(true); }
@@ -99,24 +126,31 @@ void Form10::limitAtInfinity(bool plus) {
 
     if (!mayRun(infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado), option)) return;
 
-    kit::Approach approach(graph_, *pace_, curveBall());
-    approach.begin();
-    BloquearEntradas();
-    eqn::Evaluator function(functionText().toStdString());
-
-    // The ball runs from near the origin to the edge of the window; a failed
-    // evaluation keeps the previous value.
+    // The ball runs from near the origin to the edge of the window, the value
+    // written after each frame's pause; a failed evaluation keeps the
+    // previous value.
     const FrameVars& f = graph_.frame();
     const infinite::Phase run = infinite::infinityRun(plus, f.XMin, f.XMax);
-    for (eqn::Steps x(run.start, run.end, run.step); x.running(); x.advance()) {
-        const double y = function.at(x.x()).y;
-        if (!approach.step(x.x(), y)) return;
-        if (approach.drawn()) writeNumber(result, y, run.decimals);
-    }
-    approach.showLast([&] { writeNumber(result, function.reading().y, run.decimals); });
-
-    // The limit is the engine's: the last value walked is only where the window ends.
-    writeOutcome(result, infinite::resultOf(limits::limitAtInfinity(limits::functionOf(functionText().toStdString()), plus)),
-                 2);
-    finish(approach);
+    auto steps = std::make_shared<eqn::Steps>(run.start, run.end, run.step);
+    const std::string text = functionText().toStdString();
+    auto function = std::make_shared<eqn::Evaluator>(text);
+    auto write = [this, result, decimals = run.decimals](double y) { writeNumber(result, y, decimals); };
+    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveBall());
+    approach->begin();
+    BloquearEntradas();
+    runner_->start(
+        std::move(approach),
+        [steps, function, write]() -> kit::Step {
+            if (!steps->running()) return {};
+            const double x = steps->x();
+            steps->advance();
+            const double y = function->at(x).y;
+            return {kit::Step::Kind::Frame, x, y, {}, [write, y] { write(y); }};
+        },
+        [this, function, write, plus, result, text] {
+            runner_->approach()->showLast([&] { write(function->reading().y); });
+            // The limit is the engine's: the last value walked is only where the window ends.
+            writeOutcome(result, infinite::resultOf(limits::limitAtInfinity(limits::functionOf(text), plus)), 2);
+            finish();
+        });
 }

@@ -34,7 +34,6 @@ const char* text(Message message);
 // What a box shows before the description of an interpreter failure.
 inline constexpr const char* kDrawingErrorPrefix = "Erro na expressão analítica:\n\n";
 inline constexpr const char* kPointErrorPrefix = "Erro:\n\n";
-inline constexpr const char* kOverflowPrefix = "Ultrapassada a capacidade do computador:\n\n";
 
 // What a result label shows besides numbers: "não" (in Courier New), and the
 // infinities "+ ¥" and "- ¥" (in the Symbol font, where they show + ∞ and − ∞).

@@ -88,8 +88,9 @@ void Form1::buildControls() {
     buildLimitAndSpeed(area);
     buildOptions(area);
     decorate(area);
-    pace_.emplace(*this, HScroll1);
-    pauseButtons_.emplace(*pace_, Parar, Continuar);
+    pace_.emplace(platform(), HScroll1);
+    runner_.emplace(*this, *pace_);
+    pauseButtons_.emplace(*runner_, Parar, Continuar);
     lock_.emplace(std::vector<QWidget*>{Função1, FimEsq, Função2, InícioDir, PontoX, PontoY, PontoLimite, Desenhar,
                                         ApagarGráfico, CorGráfico, CorFundo, EixosRad, CopiarFunção, Exemplos},
                   std::vector<QAbstractButton*>{LimiteEsquerda, LimiteDireita});

@@ -92,16 +92,17 @@ private:
     void LimiteDireita_Click();
     void runLimit(point_limit::Side side);
     bool checkLimitCommand(point_limit::Side side);
-    // Walks the plan's branches; false when the page is gone. `last` holds
-    // the last value shown (when any step had one), the last walk's branch,
-    // and x one step beyond the last abscissa walked, where the verdict's
-    // guide lines stand.
+    // What the walk leaves for the verdict: the last value shown (when any
+    // step had one), the last walk's branch, and x one step beyond the last
+    // abscissa walked, where the verdict's guide lines stand.
     struct LastStep {
         bool any = false;
         double x = 0, y = 0;
         QString text;  // the branch of the last walk
     };
-    bool walk(const point_limit::LimitPlan& plan, point_limit::Side side, LastStep& last);
+    // Starts the walks of the plan's branches on the runner; the verdict
+    // comes at their end.
+    void walk(const point_limit::LimitPlan& plan, point_limit::Side side);
     void conclude(point_limit::Side side, const LastStep& last);
     void Parar_Click();
     void Continuar_Click();
@@ -171,6 +172,7 @@ private:
 
     // The kit's pieces of the page's animations, made with the controls.
     std::optional<kit::Pace> pace_;
+    std::optional<kit::Runner> runner_;
     std::optional<kit::PauseButtons> pauseButtons_;
     std::optional<kit::InputLock> lock_;
 

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <memory>
+
 using namespace point_limit;
 
 namespace {
@@ -76,40 +78,62 @@ void Form1::runLimit(Side side) {
         return;
     }
 
-    LastStep last;
-    if (!walk(plan, side, last)) return;  // the page is gone: touch nothing
-    conclude(side, last);
+    walk(plan, side);
 }
 
-// The walks: a step whose evaluation gives no value of the function (a
-// failure, a domain stop, a division left undone) draws and writes nothing.
-bool Form1::walk(const LimitPlan& plan, Side side, LastStep& last) {
+// The walks, one branch after another towards the point: a step whose
+// evaluation gives no value of the function (a failure, a domain stop, a
+// division left undone) draws and writes nothing but keeps its pause.
+void Form1::walk(const LimitPlan& plan, Side side) {
     QLabel* result = side == Side::Right ? Label19 : Label18;
-    kit::Approach approach(graph_, *pace_, {Image1[4], Image1[5], Image1[6]});
-    approach.begin();
     result->setFont(kit::pageFont(true));  // numbers after an infinity are shown in the label's own font
+    struct Walking {
+        std::vector<point_limit::Walk> walks;
+        std::size_t next = 0;
+        std::optional<eqn::Evaluator> branch;
+        std::optional<eqn::Steps> steps;
+        LastStep last;
+    };
+    auto state = std::make_shared<Walking>();
+    state->walks = plan.walks;
     const double step = walkStep(side);
-    for (const Walk& w : plan.walks) {
-        last.text = (w.branch == 1 ? Função1 : Função2)->text();
-        eqn::Evaluator branch(last.text.toStdString());
-        eqn::Steps steps(w.from, w.to, step);
-        for (; steps.running(); steps.advance()) {
-            const double x = steps.x();
-            const std::optional<double> y = branch.at(x).value();
-            if (!y) {
-                if (!approach.pauseOnly()) return false;
-                continue;
+    auto write = [result](double y) { result->setText(QString::fromStdString(valueText(y))); };
+
+    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, kit::Markers{Image1[4], Image1[5], Image1[6]});
+    approach->begin();
+    runner_->start(
+        std::move(approach),
+        [this, state, step, write]() -> kit::Step {
+            Walking& w = *state;
+            for (;;) {
+                if (!w.steps) {
+                    if (w.next == w.walks.size()) return {};
+                    const point_limit::Walk& branch = w.walks[w.next];
+                    w.last.text = (branch.branch == 1 ? Função1 : Função2)->text();
+                    w.branch.emplace(w.last.text.toStdString());
+                    w.steps.emplace(branch.from, branch.to, step);
+                }
+                if (!w.steps->running()) {
+                    w.last.x = w.steps->x();  // one step beyond the last abscissa walked
+                    w.steps.reset();
+                    ++w.next;
+                    continue;
+                }
+                const double x = w.steps->x();
+                w.steps->advance();
+                const std::optional<double> y = w.branch->at(x).value();
+                if (!y) return {kit::Step::Kind::Wait};
+                w.last.any = true;
+                w.last.y = *y;
+                return {kit::Step::Kind::Frame, x, *y, [write, y = *y] { write(y); }};
             }
-            last.any = true;
-            last.y = *y;
-            if (!approach.step(x, *y, [&] { result->setText(QString::fromStdString(valueText(*y))); }))
-                return false;
-        }
-        last.x = steps.x();  // one step beyond the last abscissa walked
-    }
-    approach.showLast([&] { result->setText(QString::fromStdString(valueText(last.y))); });
-    approach.end();
-    return true;
+        },
+        [this, state, side, write] {
+            kit::Approach& approach = *runner_->approach();
+            approach.showLast([&] { write(state->last.y); });
+            approach.end();
+            conclude(side, state->last);
+        });
 }
 
 // The engine's verdict on the branch of the last walk. An infinite limit

@@ -87,10 +87,12 @@ class TestForm10 : public QObject, private PageUnderTest<Form10, WindowId::Form1
         text("Função1")->setText(function);
         button("DesenharGráfico")->click();
     }
-    // A click on the option's round indicator, as a user would.
+    // A click on the option's round indicator, as a user would; its
+    // animation then runs to the end on the fake clock.
     void choose(const char* name) {
         QRadioButton* o = option(name);
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(7, o->height() / 2));
+        platform->runAnimations();
     }
     bool anyOptionChecked() {
         for (const char* name : kOptions)
@@ -295,7 +297,7 @@ private slots:
         draw(QStringLiteral("2x^2/(x^2-9)"));
         QStringList seen;
         bool locked = true, ballsShown = true;
-        platform->onPump = [&] {
+        platform->onRing = [&] {
             seen << label("Label13")->text();
             locked = locked && !text("Função1")->isEnabled() && !option("MaisInfinito")->isEnabled() &&
                      !button("Exemplos")->isEnabled() && !anyOptionChecked() &&
@@ -307,10 +309,12 @@ private slots:
         QCOMPARE(label("Label13")->font().family(), familyShown(QStringLiteral("Symbol")));
         QVERIFY(locked);
         QVERIFY(ballsShown);
-        // 891 far steps (12 down to 3.1 by 0.01), then near steps from 3.1 down
-        // to about 3.0075, the first value above 400.
-        QVERIFY2(seen.size() > 891 + 900 && seen.size() < 891 + 940, qPrintable(QString::number(seen.size())));
-        QCOMPARE(seen[1], QStringLiteral("2,133"));  // f(12) to 3 decimals
+        // The start, 891 far steps (12 down to 3.1 by 0.01), then near steps
+        // from 3.1 down to about 3.0075, the first value above 400; each value
+        // is written once its frame's pause is over.
+        QVERIFY2(seen.size() > 892 + 900 && seen.size() < 892 + 940, qPrintable(QString::number(seen.size())));
+        QCOMPARE(seen[1], QString());
+        QCOMPARE(seen[2], QStringLiteral("2,133"));  // f(12) to 3 decimals
         QCOMPARE(seen.last(), QStringLiteral("396,2"));  // the step before the verdict
         // Afterwards: inputs free, balls hidden, nothing left on the screen.
         QVERIFY(text("Função1")->isEnabled());
@@ -330,10 +334,11 @@ private slots:
     void guideLinesShowDuringThePause() {
         draw(QStringLiteral("2x^2/(x^2-9)"));
         int dark = -1;
-        platform->onPump = [&] {
-            if (dark >= 0) return;
-            // First frame: x = 12, y about 2.13; the vertical guide line runs
-            // down to the axis over white pixels that become black.
+        platform->onRing = [&] {
+            if (dark >= 0 || platform->rings < 2) return;
+            // After the first frame (x = 12, y about 2.13), in its pause: the
+            // vertical guide line runs down to the axis over white pixels
+            // that become black.
             const QImage screen = picture1()->screenImage();
             dark = 0;
             for (double y = 0.3; y < 1.9; y += 0.04) dark += pixel(screen, 12, y) == kBlack;
@@ -452,7 +457,7 @@ private slots:
         QCOMPARE(int(platform->messages[0].icon), icon);
         QCOMPARE(platform->messages[0].caption, kZentari);
         QVERIFY(!anyOptionChecked());
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
         QCOMPARE(text("ValorPonto")->text().trimmed().isEmpty(), pointEmptied || point.trimmed().isEmpty());
     }
 
@@ -492,7 +497,7 @@ private slots:
         QCOMPARE(platform->messages[0].caption, kZentari);
         QCOMPARE(page->focusWidget()->objectName(), box);
         QVERIFY(!anyOptionChecked());
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
         QVERIFY(page->graphDrawn());
         QVERIFY(text("Função1")->isEnabled());
     }
@@ -552,7 +557,7 @@ private slots:
         QCOMPARE(platform->messages[0].caption, kZentari);
         QCOMPARE(page->focusWidget()->objectName(), box);
         QVERIFY(!anyOptionChecked());
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
         QVERIFY(page->graphDrawn());
         QCOMPARE(picture1()->Image(), before);  // nothing drawn over the graph of x
         QVERIFY(text("Função1")->isEnabled());
@@ -585,7 +590,7 @@ private slots:
         QCOMPARE(platform->messages.size(), std::size_t(1));
         QCOMPARE(lastMessage(), QStringLiteral("Erro:\n\nVariável não definida: k"));
         QCOMPARE(platform->messages[0].icon, Platform::Icon::Information);
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
         QVERIFY(label("Label13")->text().isEmpty());
         QVERIFY(!anyOptionChecked());
         QVERIFY(text("Função1")->isEnabled());
@@ -615,14 +620,15 @@ private slots:
     void speedBarSetsThePause() {
         draw(QStringLiteral("x"));
         QScrollBar* speed = get<QScrollBar>("HScroll1");
-        speed->setValue(speed->maximum());  // right end: no pause
+        speed->setValue(speed->maximum());  // right end: no pause, a frame when the screen shows one
         choose("MaisInfinito");
-        QVERIFY(platform->pumps > 2000);
-        QCOMPARE(platform->sleptMilliseconds, 0L);
-        platform->pumps = 0;
-        speed->setValue(speed->minimum());  // left end: 10 ms a frame
+        QCOMPARE(platform->clock, 0L);
+        QCOMPARE(label("Label15")->text(), kPlusInfinity);
+        platform->rings = 0;
+        speed->setValue(speed->minimum());  // left end: 10 ms a frame, about 2380 of them
         choose("MaisInfinito");
-        QCOMPARE(platform->sleptMilliseconds, 10 * platform->pumps);
+        QVERIFY(platform->rings > 2000);
+        QCOMPARE(platform->clock, 10 * (platform->rings - 1));
     }
 
     void holdingTheSpeedBarHoldsTheAnimation() {
@@ -630,21 +636,22 @@ private slots:
         QScrollBar* speed = get<QScrollBar>("HScroll1");
         QString heldAt;
         long released = -1;
-        platform->onPump = [&] {
-            if (platform->pumps == 10) {
+        platform->onRing = [&] {
+            if (platform->rings == 10) {
                 speed->setSliderDown(true);
                 heldAt = label("Label15")->text();
-            } else if (platform->pumps == 20) {
+            } else if (platform->rings == 20) {
                 QCOMPARE(label("Label15")->text(), heldAt);  // no step while held
                 speed->setSliderDown(false);
-                released = platform->pumps;
+                released = platform->rings;
             }
         };
         choose("MaisInfinito");
         QCOMPARE(released, 20L);
         QCOMPARE(label("Label15")->text(), kPlusInfinity);
-        // Ten waits of 50 ms while held, besides the frames' own pauses.
-        QCOMPARE(platform->sleptMilliseconds, 5 * (platform->pumps - 10) + 10 * 50);
+        // Ten waits of 50 ms while held, besides the frames' own pauses (a
+        // frame after every ring but the first and the ten held ones).
+        QCOMPARE(platform->clock, 5 * (platform->rings - 11) + 10 * 50);
     }
 
     // ---- Limits at infinity ---------------------------------------------------
@@ -685,9 +692,9 @@ private slots:
         QCOMPARE(result->text(), expected);
         QCOMPARE(result->font().family(), familyShown(font));
         QVERIFY(platform->messages.empty());
-        // About 2380 steps from 0.1 to 12 by 0.005.
-        QVERIFY2(animated ? platform->pumps >= 2379 && platform->pumps <= 2381 : platform->pumps == 0,
-                 qPrintable(QString::number(platform->pumps)));
+        // About 2380 frames from 0.1 to 12 by 0.005, and the start.
+        QVERIFY2(animated ? platform->rings >= 2380 && platform->rings <= 2382 : platform->rings == 0,
+                 qPrintable(QString::number(platform->rings)));
         QVERIFY(!anyOptionChecked());
         QVERIFY(text("Função1")->isEnabled());
         QVERIFY(!ball(0)->isVisible());
@@ -729,7 +736,7 @@ private slots:
         QCOMPARE(lastMessage(), QStringLiteral("Não há expressão analítica da função."));
         for (const auto& m : platform->messages) QCOMPARE(m.icon, Platform::Icon::Information);
         QVERIFY(!anyOptionChecked());
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
     }
 
     // ---- Asymptotes --------------------------------------------------------
@@ -738,7 +745,7 @@ private slots:
         draw(QStringLiteral("2x^2/(x^2-9)"));
         choose("Verticais");
         QVERIFY(platform->messages.empty());
-        QCOMPARE(platform->pumps, 24L);  // a pause every 10000 of about 240000 steps
+        QCOMPARE(platform->rings, 25L);  // the start, and a pause every 10000 of about 240000 steps
         // Dotted: one pixel in three of the column at x = ±3.
         QVERIFY(countInColumn(3, kRed) > 150);
         QVERIFY(countInColumn(-3, kRed) > 150);
@@ -797,7 +804,7 @@ private slots:
         draw(function);
         choose(right ? "HorizontalDireita" : "HorizontalEsquerda");
         QVERIFY(platform->messages.empty());
-        QVERIFY2(platform->pumps >= 23999 && platform->pumps <= 24001, qPrintable(QString::number(platform->pumps)));
+        QVERIFY2(platform->rings >= 24000 && platform->rings <= 24002, qPrintable(QString::number(platform->rings)));
         int total = 0;
         const QImage image = picture1()->Image();
         for (int r = 0; r < image.height(); ++r)
@@ -829,7 +836,7 @@ private slots:
             QCOMPARE(platform->messages.back().icon, Platform::Icon::Information);
         }
         QVERIFY(!anyOptionChecked());
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
     }
 
     void obliqueAsymptotes_data() {
@@ -855,7 +862,7 @@ private slots:
         QFETCH(bool, notFound);
         draw(function);
         choose("Oblíquas");
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
         if (notFound) {
             QCOMPARE(platform->messages.size(), std::size_t(1));
             QCOMPARE(lastMessage(), QStringLiteral("Não foram encontradas assímptotas não verticais."));
@@ -960,16 +967,12 @@ private slots:
         draw(QStringLiteral("2x^2/(x^2-9)"));
         QAction* item = page->findChild<QAction*>(menu);
         QVERIFY(item);
-        long pumpsAtClose = -1;
-        platform->onPump = [&] {
-            if (platform->pumps == 3) {
-                pumpsAtClose = platform->pumps;
-                item->trigger();
-            }
+        platform->onRing = [&] {
+            if (platform->rings == 3) item->trigger();
         };
         choose(command.toUtf8().constData());
-        // The handler left at the pump that closed the page.
-        QCOMPARE(platform->pumps, pumpsAtClose);
+        // Nothing rang after the ring that closed the page.
+        QCOMPARE(platform->rings, 3L);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (menu == QStringLiteral("AbandonarPrograma")) {
             // Ending hides every window; the navigator deletes them afterwards.
@@ -983,8 +986,8 @@ private slots:
 
     void activationMidAnimationLeavesNoTrace() {
         draw(QStringLiteral("2x^2/(x^2-9)"));
-        platform->onPump = [&] {
-            if (platform->pumps == 50) page->activate();  // erases the window
+        platform->onRing = [&] {
+            if (platform->rings == 50) page->activate();  // erases the window
         };
         choose("LateralInfinitoDireita");
         QCOMPARE(label("Label13")->text(), kPlusInfinity);

@@ -64,15 +64,20 @@ class TestForm7 : public QObject, private PageUnderTest<Form7, WindowId::Form7> 
         return n;
     }
 
-    void seguinte() { button("Seguinte")->click(); }
-    void anterior() { button("Anterior")->click(); }
+    // A step button clicked, and the step's animation run to its end on the fake clock.
+    void seguinte() {
+        button("Seguinte")->click();
+        platform->runAnimations();
+    }
+    void anterior() {
+        button("Anterior")->click();
+        platform->runAnimations();
+    }
     void speed(int value) { get<QScrollBar>("HScroll1")->setValue(value); }
-    // Forward to step k at the fastest speed, without processing window events.
+    // Forward to step k at the fastest speed.
     void goTo(int k) {
         speed(10);
-        platform->realPump = false;
         while (page->step() < k) seguinte();
-        platform->realPump = true;
     }
     struct Enabled {
         bool anterior, seguinte, parar, continuar;
@@ -175,7 +180,6 @@ private slots:
             {34, nav, {}},
         };
         speed(10);
-        platform->realPump = false;
         for (int k = 1; k <= 40; ++k) {
             seguinte();
             const Row& r = kRows[k];
@@ -224,7 +228,6 @@ private slots:
     // on, its picture and buttons, and what it leaves in the window.
     void anteriorReplays() {
         speed(10);
-        platform->realPump = false;
         // current step -> step replayed, and the picture that step shows
         struct Row {
             int from, to, picture;
@@ -305,58 +308,52 @@ private slots:
     void pauseAndResume() {
         goTo(2);
         speed(9);  // 1 ms a frame: every frame drawn
-        long n = 0, pausedPumps = 0, resumedAt = 0;
-        QPoint frozen;
-        int linesWhilePaused = 0, linesAfter = -1;
-        platform->onPump = [&] {
-            ++n;
-            if (n == 2000) {
-                QTest::mouseClick(button("Parar"), Qt::LeftButton);  // waits inside
-                return;
-            }
-            if (n > 2000 && !resumedAt) {
-                ++pausedPumps;
-                QVERIFY(button("Continuar")->isVisible() && button("Continuar")->isEnabled());
-                QVERIFY(!button("Parar")->isVisible());
-                if (pausedPumps == 1) {
-                    frozen = image1(0)->clientPosition();
-                    // x = -12 + 1999 steps: the guide line down to the x axis.
-                    linesWhilePaused = countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack);
-                }
-                QCOMPARE(image1(0)->clientPosition(), frozen);
-                if (pausedPumps == 3) {
-                    resumedAt = n;
-                    QTest::mouseClick(button("Continuar"), Qt::LeftButton);
-                }
-            }
-            if (resumedAt && n == resumedAt + 300)
-                linesAfter = countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack);
+        platform->onRing = [&] {
+            // Before this ring, frame 2000 (x = -12 + 1999 steps) is on the screen.
+            if (platform->rings == 2001) QTest::mouseClick(button("Parar"), Qt::LeftButton);
         };
         seguinte();
-        platform->onPump = nullptr;
-        QCOMPARE(pausedPumps, 3L);
-        QVERIFY(linesWhilePaused > 20);
+        platform->onRing = nullptr;
+        // Held with the frame's guide line down to the x axis drawn.
+        QVERIFY(!platform->animating());
+        QVERIFY(button("Continuar")->isVisible() && button("Continuar")->isEnabled());
+        QVERIFY(!button("Parar")->isVisible());
+        const QPoint frozen = image1(0)->clientPosition();
+        QVERIFY(countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack) > 20);
+        platform->runAnimations();
+        QCOMPARE(image1(0)->clientPosition(), frozen);
+        QVERIFY(!button("Seguinte")->isEnabled());  // the step is not over
+        int linesAfter = -1;
+        const long resumedAt = platform->rings;
+        platform->onRing = [&] {
+            if (platform->rings == resumedAt + 300)
+                linesAfter = countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack);
+        };
+        QTest::mouseClick(button("Continuar"), Qt::LeftButton);
+        platform->runAnimations();
+        platform->onRing = nullptr;
         QCOMPARE(linesAfter, 0);
         QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
         QVERIFY(!button("Continuar")->isEnabled());  // Continuar disables itself
         QCOMPARE(page->step(), 3);
         QCOMPARE(image1(3)->clientPosition(), ballCorner(0, 4));
-        // 1 ms a frame and 50 ms for each of the three pumps of the wait.
-        QCOMPARE(platform->sleptMilliseconds, 1 * (n - 3) + 50 * 3);
+        // 1 ms after each frame; rings: the start, one after each frame, and
+        // Continuar's.
+        QCOMPARE(platform->clock, platform->rings - 2);
     }
 
     // The speed bar is read at every frame: 5 ms at the start, 2 ms after it moved.
     void speedBarTakesEffectAtTheNextFrame() {
         goTo(2);
         speed(5);
-        long n = 0;
-        platform->onPump = [&] {
-            if (++n == 10) speed(8);
+        platform->onRing = [&] {
+            if (platform->rings == 10) speed(8);
         };
         seguinte();
-        platform->onPump = nullptr;
-        QVERIFY(n > 14000);
-        QCOMPARE(platform->sleptMilliseconds, 5 * 10 + 2 * (n - 10));
+        platform->onRing = nullptr;
+        QVERIFY(platform->rings > 14000);
+        // Nine frames of 5 ms, then one after every other ring but the last.
+        QCOMPARE(platform->clock, 5 * 9 + 2 * (platform->rings - 10));
     }
 
     // Coming back to the page: bare axes, no ball; step and picture stay.
@@ -375,18 +372,17 @@ private slots:
     void activationMidAnimation() {
         goTo(2);
         speed(10);
-        long n = 0;
+        platform->millisecondsPerReading = 1;  // a frame every 15 readings of the clock
         bool hiddenAfter = false;
-        platform->onPump = [&] {
-            ++n;
-            if (n == 100) page->activate();
-            if (n == 5000) {
+        platform->onRing = [&] {
+            if (platform->rings == 100) page->activate();
+            if (platform->rings == 300) {
                 hiddenAfter = visibleBalls().empty();
                 QVERIFY(!picture1()->AutoRedraw());
             }
         };
         seguinte();
-        platform->onPump = nullptr;
+        platform->onRing = nullptr;
         QVERIFY(hiddenAfter);
         QCOMPARE(visibleBalls(), (Balls{3}));
         QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kWhite);
@@ -410,27 +406,28 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, paused);
         goTo(2);
+        speed(5);  // a frame every 5 ms: many rings before the end
         QAction* item = page->findChild<QAction*>(action);
         QVERIFY(item);
-        long n = 0;
-        bool left = false;
         QPointer<Form7> watched = page;
         QToolButton* parar = button("Parar");
-        platform->onPump = [&] {
-            ++n;
-            if (left) return;
-            if (paused && n == 50) {
-                QTest::mouseClick(parar, Qt::LeftButton);
-                return;
-            }
-            if (n == (paused ? 60 : 50)) {
-                left = true;
-                item->trigger();
+        const long before = platform->rings;
+        button("Seguinte")->click();
+        platform->onRing = [&] {
+            if (platform->rings == before + 50) {
+                if (paused) QTest::mouseClick(parar, Qt::LeftButton);
+                else item->trigger();
             }
         };
-        button("Seguinte")->click();
-        QCOMPARE(n, paused ? 60L : 50L);
-        platform->onPump = nullptr;
+        platform->runAnimations();
+        platform->onRing = nullptr;
+        if (paused) {
+            QVERIFY(!platform->animating());
+            item->trigger();
+        }
+        // Nothing rings after the page went.
+        platform->runAnimations();
+        QCOMPARE(platform->rings, before + 50);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watched.isNull() || action == QLatin1String("AbandonarPrograma"));
         if (action == QLatin1String("AbandonarPrograma")) QCOMPARE(quits, 1);

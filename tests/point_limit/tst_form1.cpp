@@ -43,7 +43,11 @@ class TestForm1 : public QObject, private PageUnderTest<Form1, WindowId::Form1> 
     }
 
     void draw() { button("Desenhar")->click(); }
-    void clickLimit(const char* name) { QTest::mouseClick(option(name), Qt::LeftButton); }
+    // Clicks a limit option and runs its walk to the end on the fake clock.
+    void clickLimit(const char* name) {
+        QTest::mouseClick(option(name), Qt::LeftButton);
+        platform->runAnimations();
+    }
 
     // Sets the two branches and ends; empty extra point unless given.
     void setFunction(const QString& f1, const QString& end1, const QString& f2,
@@ -424,7 +428,6 @@ private slots:
             }
             text("PontoLimite")->setText(point);
             fastest();
-            platform->realPump = false;
             page->setFocus();
             clickLimit(limit.toUtf8().constData());
         }
@@ -451,7 +454,7 @@ private slots:
             if (!message.isEmpty()) QVERIFY(!image1(12)->isVisible());
         } else {
             // No walk; the page is as before the click, unlocked.
-            QCOMPARE(platform->pumps, 0L);
+            QCOMPARE(platform->rings, 0L);
             QCOMPARE(option(limit.toUtf8().constData())->isChecked(), stillSelected);
             QVERIFY(!image1(4)->isVisible() && !image1(5)->isVisible() && !image1(6)->isVisible());
             QCOMPARE(label("Label18")->text(), QString());
@@ -529,7 +532,6 @@ private slots:
         text("Função2")->setText(QStringLiteral("-x+1,5"));
         text("PontoLimite")->setText(QStringLiteral("2"));
         fastest();
-        platform->realPump = false;
         clickLimit("LimiteDireita");
         QCOMPARE(platform->messages.size(), size_t(1));
         QCOMPARE(platform->messages[0].text,
@@ -538,7 +540,7 @@ private slots:
                                 "max(x,2) ou logn(x,3)."));
         QCOMPARE(page->focusWidget()->objectName(), QStringLiteral("Função2"));
         QVERIFY(!option("LimiteDireita")->isChecked());
-        QCOMPARE(platform->pumps, 0L);
+        QCOMPARE(platform->rings, 0L);
         QCOMPARE(label("Label19")->text(), QString());
     }
 
@@ -690,9 +692,10 @@ private slots:
         QVERIFY(image1(3)->isVisible());
         QCOMPARE(image1(3)->clientPosition(), expectedCorner(0, -1, 0.62, 0.6));
         QVERIFY(!image1(4)->isVisible() && !image1(5)->isVisible() && !image1(6)->isVisible());
-        // About 10,000 steps, each pausing 5 ms (the bar's start value).
-        QVERIFY(platform->pumps >= 10000 && platform->pumps <= 10002);
-        QCOMPARE(platform->sleptMilliseconds, 5 * platform->pumps);
+        // About 10,000 frames, each pausing 5 ms (the bar's start value):
+        // one ring of the alarm to start and one after each frame.
+        QVERIFY(platform->rings >= 10001 && platform->rings <= 10003);
+        QCOMPARE(platform->clock, 5 * (platform->rings - 1));
         // Inputs unlocked, option cleared by the lock.
         QVERIFY(text("Função1")->isEnabled() && button("Desenhar")->isEnabled());
         QVERIFY(!option("LimiteDireita")->isChecked());
@@ -720,7 +723,6 @@ private slots:
         text("PontoLimite")->setText(QStringLiteral("2"));
         draw();
         fastest();
-        platform->realPump = false;
         clickLimit("LimiteDireita");
         QCOMPARE(label("Label19")->text(), QStringLiteral("8"));
         QCOMPARE(image1(3)->clientPosition(), expectedCorner(0, 8, 0.62, 0.6));
@@ -793,7 +795,6 @@ private slots:
         QVERIFY(page->graphDrawn());
         text("PontoLimite")->setText(point);
         fastest();
-        platform->realPump = false;
         clickLimit(right ? "LimiteDireita" : "LimiteEsquerda");
         QVERIFY(platform->messages.empty());
         QCOMPARE(label(right ? "Label19" : "Label18")->text(), result);
@@ -808,7 +809,6 @@ private slots:
         text("PontoLimite")->setText(QStringLiteral("1"));
         draw();
         fastest();
-        platform->realPump = false;
         clickLimit("LimiteDireita");
         QCOMPARE(label("Label19")->text(), QStringLiteral("+ ∞"));
         // No dot of the vertical guide line just right of x = 1 is left between
@@ -840,7 +840,7 @@ private slots:
         draw();
         fastest();
         bool checked = false;
-        platform->onPump = [&] {
+        platform->onRing = [&] {
             if (checked) return;
             checked = true;
             for (const char* name : {"Função1", "FimEsq", "Função2", "InícioDir", "PontoX", "PontoY",
@@ -866,10 +866,11 @@ private slots:
         const QImage before = picture1()->screenImage();
         long n = 0;
         QImage step100, step3000;
-        platform->onPump = [&] {
+        // Before ring n + 1 the frame of step n is on the screen, in its pause.
+        platform->onRing = [&] {
             ++n;
-            if (n == 100) step100 = picture1()->screenImage();
-            if (n == 3000) step3000 = picture1()->screenImage();
+            if (n == 101) step100 = picture1()->screenImage();
+            if (n == 3001) step3000 = picture1()->screenImage();
         };
         clickLimit("LimiteDireita");
         // Step 100 (x = 11.901) shows its vertical guide line on screen only;
@@ -889,47 +890,45 @@ private slots:
     void pauseAndResume() {
         draw();
         long n = 0;
-        long pausedPumps = 0;
-        QString frozen;
         QScrollBar* speed = get<QScrollBar>("HScroll1");
-        platform->onPump = [&] {
-            ++n;
-            if (n == 100) {
-                QTest::mouseClick(button("Parar"), Qt::LeftButton);  // waits inside
-                return;
-            }
-            if (n > 100 && !page->podeContinuar() && button("Continuar")->isVisible()) {
-                // Paused: the walk stands still, the speed bar still works.
-                if (frozen.isEmpty()) frozen = label("Label19")->text();
-                QCOMPARE(label("Label19")->text(), frozen);
-                QVERIFY(!button("Parar")->isVisible());
-                if (++pausedPumps == 5) {
-                    speed->setValue(10);
-                    QTest::mouseClick(button("Continuar"), Qt::LeftButton);
-                }
-            }
+        platform->onRing = [&] {
+            if (++n == 100) QTest::mouseClick(button("Parar"), Qt::LeftButton);
         };
         clickLimit("LimiteDireita");
-        QCOMPARE(pausedPumps, 5L);
+        platform->onRing = nullptr;
+        // Paused after 99 frames: nothing rings any more, the walk stands
+        // still with its frame on the screen, the speed bar still works.
+        QVERIFY(!platform->animating());
+        QVERIFY(!page->podeContinuar());
+        QVERIFY(button("Continuar")->isVisible() && !button("Parar")->isVisible());
+        const QString frozen = label("Label19")->text();
+        QVERIFY(!frozen.isEmpty());
+        QVERIFY(!text("Função1")->isEnabled());
+        platform->runAnimations();
+        QCOMPARE(label("Label19")->text(), frozen);
+        speed->setValue(10);
+        QTest::mouseClick(button("Continuar"), Qt::LeftButton);
         QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
+        QVERIFY(page->podeContinuar());
+        platform->runAnimations();
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
-        // 5 ms for each of the first steps, 50 ms for each wait, then 0 ms.
-        QCOMPARE(platform->sleptMilliseconds, 5 * 100 + 50 * 5);
+        QVERIFY(text("Função1")->isEnabled());
+        // 5 ms after each of the first 99 frames, then 0 ms.
+        QCOMPARE(platform->clock, 5 * 99L);
     }
 
     void holdingTheSpeedCursorHoldsTheWalk() {
         draw();
         fastest();
         QScrollBar* speed = get<QScrollBar>("HScroll1");
-        long n = 0;
         long held = 0;
-        platform->onPump = [&] {
-            ++n;
-            if (n == 10) speed->setSliderDown(true);
+        // Held from the start: the walk looks at the bar again every 50 ms.
+        platform->onRing = [&] {
+            if (platform->rings == 1) speed->setSliderDown(true);
             if (speed->isSliderDown() && ++held == 4) speed->setSliderDown(false);
         };
         clickLimit("LimiteDireita");
-        QCOMPARE(platform->sleptMilliseconds, 50L * 3);
+        QCOMPARE(platform->clock, 50L * 3);
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
     }
 
@@ -952,26 +951,21 @@ private slots:
         draw();
         QAction* item = page->findChild<QAction*>(action);
         QVERIFY(item);
-        long n = 0;
-        bool left = false;
         QPointer<Form1> watched = page;
-        platform->onPump = [&] {
-            ++n;
-            if (left) return;
-            if (paused && n == 50) {
-                QTest::mouseClick(watched->findChild<QToolButton*>(QStringLiteral("Parar")),
-                                  Qt::LeftButton);
-                return;
-            }
-            if (n == (paused ? 60 : 50)) {
-                left = true;
-                item->trigger();
-            }
+        platform->onRing = [&] {
+            if (platform->rings != 50) return;
+            if (paused) QTest::mouseClick(watched->findChild<QToolButton*>(QStringLiteral("Parar")), Qt::LeftButton);
+            else item->trigger();
         };
         clickLimit("LimiteDireita");
-        // The walk left at once: no step after the page went.
-        QCOMPARE(n, paused ? 60L : 50L);
-        platform->onPump = nullptr;
+        platform->onRing = nullptr;
+        if (paused) {
+            QVERIFY(!platform->animating());
+            item->trigger();
+        }
+        // The walk left at once: nothing rings after the page went.
+        platform->runAnimations();
+        QCOMPARE(platform->rings, 50L);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watched.isNull() || action == QLatin1String("Abandonar"));
         if (action == QLatin1String("LimitesInfinitos")) {
@@ -987,7 +981,6 @@ private slots:
     void clearingResults() {
         draw();
         fastest();
-        platform->realPump = false;
         clickLimit("LimiteDireita");
         clickLimit("LimiteEsquerda");
         QCOMPARE(label("Label18")->text(), QStringLiteral("3"));
@@ -1012,7 +1005,6 @@ private slots:
     void apagar() {
         draw();
         fastest();
-        platform->realPump = false;
         clickLimit("LimiteDireita");
         option("LimiteEsquerda")->setChecked(true);
         button("ApagarGráfico")->click();
@@ -1062,7 +1054,6 @@ private slots:
         text("PontoLimite")->setText(QStringLiteral("1"));
         draw();
         fastest();
-        platform->realPump = false;
         clickLimit("LimiteDireita");
         QCOMPARE(label("Label19")->text(), QStringLiteral("+ ∞"));
         const ScaleMapping& m = picture1()->mapping();
@@ -1119,12 +1110,11 @@ private slots:
     void activationMidWalkAtSpeedZero() {
         draw();
         fastest();
-        int n = 0;
+        platform->millisecondsPerReading = 1;  // a frame every 15 readings of the clock
         bool checked = false;
-        platform->onPump = [&] {
-            ++n;
-            if (n == 50) page->activate();
-            if (n == 51) {
+        platform->onRing = [&] {
+            if (platform->rings == 50) page->activate();
+            if (platform->rings == 51) {
                 checked = true;
                 QVERIFY(!picture1()->AutoRedraw());
                 QCOMPARE(picture1()->DrawStyle(), 2);
@@ -1132,7 +1122,7 @@ private slots:
             }
         };
         clickLimit("LimiteDireita");
-        platform->onPump = nullptr;
+        platform->onRing = nullptr;
         QVERIFY(checked);
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
         QVERIFY(picture1()->AutoRedraw());

@@ -145,18 +145,23 @@ private slots:
         page->findChild<QAbstractButton*>("Desenhar")->click();
         QVERIFY(platform->messages.empty());
 
-        platform->onPump = [&] {
-            if (paused && platform->pumps == 20)
-                QMetaObject::invokeMethod(page->findChild<QAbstractButton*>("Parar"), &QAbstractButton::click,
-                                          Qt::QueuedConnection);
-            if (platform->pumps == 40)
-                QMetaObject::invokeMethod(page->findChild<QAction*>(item), &QAction::trigger,
-                                          Qt::QueuedConnection);
-            QVERIFY(platform->pumps < 100000);   // never held for ever
+        QAbstractButton* parar = page->findChild<QAbstractButton*>("Parar");
+        QAction* action = page->findChild<QAction*>(item);
+        platform->onRing = [&] {
+            if (paused && platform->rings == 20) parar->click();
+            if (!paused && platform->rings == 40) action->trigger();
         };
-        page->findChild<QAbstractButton*>("LimiteDireita")->click();   // runs the walk
-        QVERIFY(page);                          // not deleted while its handler ran
-        QVERIFY(platform->pumps >= 40 && platform->pumps < 100);
+        page->findChild<QAbstractButton*>("LimiteDireita")->click();   // starts the walk
+        QCOMPARE(platform->rings, 0L);          // nothing of it runs inside the click
+        platform->runAnimations();
+        platform->onRing = nullptr;
+        if (paused) {
+            QVERIFY(!platform->animating());    // held: nothing rings
+            action->trigger();
+        }
+        platform->runAnimations();
+        QCOMPARE(platform->rings, paused ? 20L : 40L);
+        QVERIFY(page);                          // deleted from the event loop, not in the ring
         flushDeletes();
         if (item == "Abandonar") {
             QCOMPARE(quits, 1);

@@ -8,6 +8,7 @@
 #include "graph/Surface.h"
 #include "lessons/continuity/Form8.h"
 #include "lessons/limit/Form7.h"
+#include "kit/Animation.h"
 #include "kit/AppNavigator.h"
 #include "shell/Form2.h"
 #include "shell/PageChrome.h"
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -61,49 +63,44 @@ QString nameOf(WindowId id) {
 // read after the page is gone.
 struct LoopLog {
     int frames = 0;
-    bool animationLeft = false;     // the animation saw pumpEvents() fail
     bool animationFinished = false;
-    bool waitLeft = false;          // the pause loop saw pumpEvents() fail
-    bool waitResumed = false;
 };
 
 // Stands in for a graph page: a text box with a default, an Activate
-// counter, an animation that pumps events after every frame and a pause
-// that waits in its own pump, as the pages' Parar does.
+// counter, and an animation of 200 frames on the page's runner, with Parar
+// and Continuar over it, as the pages have.
 class StubPage final : public PageWindow {
 public:
-    StubPage(WindowId id, Navigator& nav, Platform& platform) : PageWindow(id, nav, platform) {
+    StubPage(WindowId id, Navigator& nav, Platform& platform)
+        : PageWindow(id, nav, platform), speed_(new QScrollBar(Qt::Horizontal, client())), pace_(platform, speed_),
+          runner_(*this, pace_) {
         auto* edit = new QLineEdit(QStringLiteral("x+1"), client());
         edit->setObjectName(QStringLiteral("Função1"));
+        speed_->setRange(0, 10);
+        speed_->setValue(5);
     }
     int activations = 0;
-    bool PodeContinuar = true;
 
     void runAnimation(LoopLog& log) {
-        for (int i = 0; i < 200; ++i) {
-            ++log.frames;
-            platform().sleep(5);
-            if (!pumpEvents()) {
-                log.animationLeft = true;
-                return;
-            }
-        }
-        log.animationFinished = true;
+        auto left = std::make_shared<int>(200);
+        runner_.start(
+            nullptr,
+            [&log, left]() -> kit::Step {
+                if ((*left)-- == 0) return {};
+                return {kit::Step::Kind::Frame, 0, 0, [&log] { ++log.frames; }};
+            },
+            [&log] { log.animationFinished = true; });
     }
-    void Parar_Click(LoopLog& log) {
-        PodeContinuar = false;
-        while (!PodeContinuar) {
-            platform().sleep(50);
-            if (!pumpEvents()) {
-                log.waitLeft = true;
-                return;
-            }
-        }
-        log.waitResumed = true;
-    }
+    void Parar_Click() { runner_.pause(); }
+    bool animating() const { return runner_.running(); }
 
 protected:
     void Form_Activate() override { ++activations; }
+
+private:
+    QScrollBar* speed_;
+    kit::Pace pace_;
+    kit::Runner runner_;
 };
 
 // The shell's own windows, with stand-ins for the graph pages.
@@ -441,40 +438,31 @@ private slots:
         QCOMPARE(page->activations, 3);
     }
 
-    // A menu item closes the page while one of its handlers is animating:
-    // the loop leaves at its next pump, the page is deleted only after that,
-    // and the target page opens as usual.
+    // A menu item closes the page while its animation runs: the animation
+    // stops (nothing of it runs after the page went), the page is deleted
+    // from the event loop, and the target page opens as usual.
     void closingAPageFromInsideItsAnimation() {
         start();
         trigger(WindowId::Form2, "LimitePonto");
         QPointer<StubPage> page = stub(WindowId::Form1);
         LoopLog log;
-        bool aliveWhenLoopLeft = false;
-        platform->onPump = [&] {
-            if (platform->pumps == 3) {
-                QAction* item = page->findChild<QAction*>("LimitesInfinitos");
-                QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
-            }
+        platform->onRing = [&] {
+            if (platform->rings == 3) page->findChild<QAction*>("LimitesInfinitos")->trigger();
         };
-        QMetaObject::invokeMethod(
-            page,
-            [&, p = page.data()] {
-                p->runAnimation(log);
-                aliveWhenLoopLeft = !page.isNull();
-            },
-            Qt::QueuedConnection);
-        QTRY_VERIFY(log.animationLeft || log.animationFinished);
-        QVERIFY(log.animationLeft);
-        QVERIFY(log.frames <= 5);
-        QVERIFY(aliveWhenLoopLeft);            // not deleted under the loop's feet
+        page->runAnimation(log);
+        QCOMPARE(log.frames, 0);  // nothing runs inside the click
+        platform->runAnimations();
+        platform->onRing = nullptr;
+        QCOMPARE(log.frames, 2);
+        QVERIFY(!log.animationFinished);
+        QCOMPARE(platform->rings, 3L);
         flushDeletes();
         QVERIFY(!page);
         QVERIFY(isVisible(WindowId::Form10));
         QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form10));
     }
 
-    // Same while the animation is held by Parar: the pause's own pump and
-    // then the animation's both leave, outermost last.
+    // Same while the animation is held by Parar.
     void closingAPageFromInsideItsPause_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("ends");
@@ -489,29 +477,17 @@ private slots:
         trigger(WindowId::Form2, "LimitePonto");
         QPointer<StubPage> page = stub(WindowId::Form1);
         LoopLog log;
-        platform->onPump = [&] {
-            if (platform->pumps == 2)
-                QMetaObject::invokeMethod(page, [&, p = page.data()] { p->Parar_Click(log); },
-                                          Qt::QueuedConnection);
-            if (platform->pumps == 6) {
-                QVERIFY(page);
-                QAction* action = page->findChild<QAction*>(item);
-                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
-            }
+        platform->onRing = [&] {
+            if (platform->rings == 2) page->Parar_Click();
         };
-        bool aliveWhenLoopLeft = false;
-        QMetaObject::invokeMethod(
-            page,
-            [&, p = page.data()] {
-                p->runAnimation(log);
-                aliveWhenLoopLeft = !page.isNull();
-            },
-            Qt::QueuedConnection);
-        QTRY_VERIFY(log.animationLeft || log.animationFinished);
-        QVERIFY(log.waitLeft);
-        QVERIFY(!log.waitResumed);
-        QVERIFY(log.animationLeft);
-        QVERIFY(aliveWhenLoopLeft);
+        page->runAnimation(log);
+        platform->runAnimations();
+        platform->onRing = nullptr;
+        QVERIFY(!platform->animating() && page->animating());  // held
+        page->findChild<QAction*>(item)->trigger();
+        platform->runAnimations();
+        QCOMPARE(platform->rings, 2L);
+        QVERIFY(!log.animationFinished);
         flushDeletes();
         if (ends) {
             QCOMPARE(quits, 1);
@@ -523,60 +499,52 @@ private slots:
         }
     }
 
-    // The page is closed by its own menu item inside the pause's pump, and
-    // that pump then runs the deletions left pending (as QTest::qWait does):
-    // the page is still there when the pump returns, so the pause and then
-    // the animation leave without touching a deleted page (under the
-    // sanitizers any such touch fails the run), and it is deleted after the
-    // outermost loop has left.
-    void closingAPageInsideAPumpThatRunsDeletions() {
+    // The page is closed by its own menu item from inside the clock's ring
+    // and deleted at once (as an event loop running the deletions would):
+    // the alarm that was armed goes with it, and nothing rings on a deleted
+    // page (under the sanitizers any such touch fails the run).
+    void closingAPageDeletedAtOnceMidAnimation() {
         start();
         trigger(WindowId::Form2, "LimitePonto");
         QPointer<StubPage> page = stub(WindowId::Form1);
         LoopLog log;
-        platform->onPump = [&] {
-            if (platform->pumps == 2)
-                QMetaObject::invokeMethod(page, [&, p = page.data()] { p->Parar_Click(log); },
-                                          Qt::QueuedConnection);
-            if (platform->pumps == 5) {
-                QVERIFY(page);
+        platform->onRing = [&] {
+            if (platform->rings == 5) {
                 page->findChild<QAction*>("FecharPágina")->trigger();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
         };
-        QMetaObject::invokeMethod(page, [&, p = page.data()] { p->runAnimation(log); },
-                                  Qt::QueuedConnection);
-        QTRY_VERIFY(log.animationLeft || log.animationFinished);
-        QVERIFY(log.waitLeft);
-        QVERIFY(!log.waitResumed);
-        QVERIFY(log.animationLeft);
-        flushDeletes();
+        page->runAnimation(log);
+        platform->runAnimations();
+        platform->onRing = nullptr;
         QVERIFY(!page);
+        QCOMPARE(log.frames, 4);
+        QVERIFY(!log.animationFinished);
         QVERIFY(isVisible(WindowId::Form2));
     }
 
     // The program's own event loop ends when "Abandonar o programa" is
-    // chosen during a pause inside an animation; nothing hangs.
-    void endingFromANestedPauseLeavesTheMainLoop() {
+    // chosen while an animation is held by Parar; nothing hangs, and the
+    // animation's alarm never rings again.
+    void endingDuringAPauseLeavesTheMainLoop() {
         QEventLoop mainLoop;
         nav = std::make_unique<AppNavigator>(*platform, &testFactory, &pageChrome, [&] { mainLoop.exit(0); });
         start();
         trigger(WindowId::Form2, "LimitesInfinitos");
         QPointer<StubPage> page = stub(WindowId::Form10);
         LoopLog log;
-        platform->onPump = [&] {
-            if (platform->pumps == 2)
-                QMetaObject::invokeMethod(page, [&, p = page.data()] { p->Parar_Click(log); },
-                                          Qt::QueuedConnection);
-            if (platform->pumps == 5)
-                QMetaObject::invokeMethod(page->findChild<QAction*>("AbandonarPrograma"),
-                                          &QAction::trigger, Qt::QueuedConnection);
+        platform->onRing = [&] {
+            if (platform->rings == 3) page->Parar_Click();
         };
-        QMetaObject::invokeMethod(page, [&, p = page.data()] { p->runAnimation(log); },
+        page->runAnimation(log);
+        platform->runAnimations();
+        QMetaObject::invokeMethod(page->findChild<QAction*>("AbandonarPrograma"), &QAction::trigger,
                                   Qt::QueuedConnection);
         QTimer::singleShot(10000, &mainLoop, [&] { mainLoop.exit(1); });
         QCOMPARE(mainLoop.exec(), 0);
-        QVERIFY(log.waitLeft && log.animationLeft);
+        platform->runAnimations();
+        QCOMPARE(platform->rings, 3L);
+        QVERIFY(!log.animationFinished);
         QVERIFY(visibleWindows().isEmpty());
         nav.reset();                           // deletes every window: no crash
         QVERIFY(!page);

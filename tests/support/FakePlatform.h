@@ -1,13 +1,17 @@
 #pragma once
 // A Platform for tests: records every message box, answers the colour dialog
-// from a queue, keeps the clipboard image, never sleeps, and can run a hook at
-// each event pump (to click Parar, close a page mid-walk, and so on).
+// from a queue, keeps the clipboard image, and runs the animations on a
+// manual clock: nothing rings until the test says so, and then
+// runAnimations() carries the armed animations out at once (see
+// ManualClock). A hook can act before each ring (to click Parar, hold the
+// speed bar, close a page mid-walk).
 
+#include "graph/core/ManualClock.h"
 #include "graph/core/Platform.h"
 
-#include <QCoreApplication>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class FakePlatform final : public Platform {
@@ -22,11 +26,13 @@ public:
     std::deque<std::optional<QColor>> colourAnswers;  // empty queue: cancel
     std::optional<QImage> clipboard;
     int clipboardClears = 0;
-    long sleptMilliseconds = 0;
-    long pumps = 0;
-    std::function<void()> onPump;            // runs before the real pump
     std::function<void(const Message&)> onMessage;
-    bool realPump = true;                     // also process Qt events
+    ManualClock manual;
+    // The manual clock's state, by the names the tests read.
+    std::int64_t& clock = manual.clock;
+    long& rings = manual.rings;
+    std::function<void()>& onRing = manual.onRing;
+    std::int64_t& millisecondsPerReading = manual.millisecondsPerReading;
 
     void messageBox(QWidget*, const QString& text, Icon icon, const QString& caption) override {
         messages.push_back({text, icon, caption});
@@ -40,10 +46,9 @@ public:
     }
     void clipboardClear() override { ++clipboardClears; clipboard.reset(); }
     void clipboardSetImage(const QImage& image) override { clipboard = image; }
-    void sleep(int milliseconds) override { sleptMilliseconds += milliseconds; }
-    void processEvents() override {
-        ++pumps;
-        if (onPump) onPump();
-        if (realPump) QCoreApplication::processEvents();
-    }
+    std::int64_t now() const override { return manual.now(); }
+    std::unique_ptr<Alarm> alarm() override { return manual.alarm(); }
+
+    bool animating() const { return manual.animating(); }
+    void runAnimations(long maxRings = std::numeric_limits<long>::max()) { manual.run(maxRings); }
 };

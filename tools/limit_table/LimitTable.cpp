@@ -1,6 +1,7 @@
 #include "tools/limit_table/LimitTable.h"
 
 #include "app/WindowId.h"
+#include "graph/core/ManualClock.h"
 #include "kit/AppNavigator.h"
 #include "limits/Asymptotes.h"
 #include "pages/infinite_limits/Form10.h"
@@ -28,8 +29,9 @@ public:
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
     void clipboardClear() override {}
     void clipboardSetImage(const QImage&) override {}
-    void sleep(int) override {}
-    void processEvents() override { QCoreApplication::processEvents(); }
+    std::int64_t now() const override { return clock.now(); }
+    std::unique_ptr<Alarm> alarm() override { return clock.alarm(); }
+    ManualClock clock;  // the animations run at once, when asked
 };
 
 std::vector<std::string> fields(const std::string& line) {
@@ -83,11 +85,13 @@ struct Table::Pages {
         platform.messages.clear();
         return page;
     }
-    // Clicks a control; the first message it caused, if any.
+    // Clicks a control and runs its animation to the end; the first message
+    // it caused, if any.
     std::optional<std::string> click(QWidget* page, const char* name) {
         const std::size_t before = platform.messages.size();
         control<QAbstractButton>(page, name)->click();
-        QCoreApplication::processEvents();
+        platform.clock.run();
+        QCoreApplication::sendPostedEvents();
         if (platform.messages.size() > before) return oneLine(platform.messages[before]);
         return std::nullopt;
     }

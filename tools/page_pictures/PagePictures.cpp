@@ -3,6 +3,7 @@
 #include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Platform.h"
+#include "graph/core/ManualClock.h"
 #include "kit/AppNavigator.h"
 #include "shell/PageChrome.h"
 #include "shell/WindowFactory.h"
@@ -179,19 +180,17 @@ public:
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
     void clipboardClear() override {}
     void clipboardSetImage(const QImage&) override {}
-    void sleep(int) override {}
-    void processEvents() override { QCoreApplication::processEvents(); }
+    std::int64_t now() const override { return clock.now(); }
+    std::unique_ptr<Alarm> alarm() override { return clock.alarm(); }
+    ManualClock clock;  // the animations run at once, when asked
 };
 
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
 // Delivers what opening a window posted: its layout, the graph surfaces'
-// flushes, activation.
+// flushes.
 void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
 }
 
 QObject* findPath(QWidget* window, const QString& path) {
