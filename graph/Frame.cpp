@@ -11,8 +11,6 @@
 
 namespace {
 
-enum class Variant { Form1, Form10, Lesson };
-
 // i = 0, step, 2·step, ... while i <= Int(high), then i = 0, -step, ... while
 // i >= Int(low), skipping 0; i is accumulated by adding the step.  A step
 // that is not a positive finite number (or too small to move i) gives none.
@@ -29,69 +27,81 @@ void forEachGraduation(double step, double low, double high, Fn&& fn) {
     }
 }
 
-void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings, Surface& picture1,
-               Surface* picture2, std::span<Overlay* const> image1, Overlay& image2, Overlay& image3) {
-    auto each = [&](auto&& step) {
-        step(picture1);
-        if (picture2) step(*picture2);
-    };
+// The surfaces a frame is drawn on, Picture1 first; each step of a job is
+// done on every surface in turn.
+class FrameTarget {
+public:
+    explicit FrameTarget(const FrameSurfaces& s) : picture1_(s.picture1), picture2_(s.picture2) {}
+    template <class Step>
+    void each(Step&& step) const {
+        step(picture1_);
+        if (picture2_) step(*picture2_);
+    }
+    Surface& picture1() const { return picture1_; }
+    Surface* picture2() const { return picture2_; }
 
-    // Both surfaces erased and set to pixel scale and a solid pen (the pages
-    // also to the copy pen); Picture1 keeps what it draws.
-    each([](Surface& s) { s.ClearPicture(); });
-    each([](Surface& s) { s.setScaleMode(ScaleMode::Pixels); });
-    picture1.setAutoRedraw(true);
-    if (variant == Variant::Form1 && picture2) picture2->setAutoRedraw(false);
-    if (variant != Variant::Lesson) each([](Surface& s) { s.setDrawMode(DrawMode::CopyPen); });
-    each([](Surface& s) { s.setDrawStyle(DrawStyle::Solid); });
-    if (variant == Variant::Lesson) picture1.setForeColor(QBColor(0));
+private:
+    Surface& picture1_;
+    Surface* picture2_;
+};
 
-    // The balls and markers go; only the arrowheads are shown again below.
-    for (Overlay* picture : image1)
+// The surfaces erased and set to pixel scale and a solid pen (with the copy
+// pen and a black fore colour as the style says); Picture1 keeps what it
+// draws. The balls and markers go; only the arrowheads are shown again.
+void prepareSurfaces(const FrameStyle& style, const FrameTarget& target, std::span<Overlay* const> pictures) {
+    target.each([](Surface& s) { s.ClearPicture(); });
+    target.each([](Surface& s) { s.setScaleMode(ScaleMode::Pixels); });
+    target.picture1().setAutoRedraw(true);
+    if (!style.liveSurfaceKeepsAutoRedraw && target.picture2()) target.picture2()->setAutoRedraw(false);
+    if (style.copyPen) target.each([](Surface& s) { s.setDrawMode(DrawMode::CopyPen); });
+    target.each([](Surface& s) { s.setDrawStyle(DrawStyle::Solid); });
+    if (style.blackForeColour) target.picture1().setForeColor(QBColor(0));
+
+    for (Overlay* picture : pictures)
         if (picture) picture->hide();
+}
 
-    // The bounds, the margins, and the world units per pixel of Picture1.
+// The bounds, the margins and the world units per pixel of Picture1; every
+// surface's window reaches two margin units beyond the bounds, y upwards.
+void setBoundsAndScale(FrameVars& f, const FrameTarget& target) {
     f.XMin = -12;
     f.XMax = 12;
     f.YMin = -12;
     f.YMax = 12;
     f.MargemX = std::fabs(f.XMax - f.XMin) / 50;
     f.MargemY = std::fabs(f.YMax - f.YMin) / 50;
-    const double w = picture1.ScaleWidth(), h = picture1.ScaleHeight();
+    const double w = target.picture1().ScaleWidth(), h = target.picture1().ScaleHeight();
     f.EscalaX = std::fabs((f.XMax + 2 * f.MargemX) - (f.XMin - 2 * f.MargemX)) / w;
     f.EscalaY = std::fabs((f.YMax + 2 * f.MargemY) - (f.YMin - 2 * f.MargemY)) / h;
-    const double px = f.EscalaX, py = f.EscalaY;  // one pixel in world units
 
-    // The window reaches two margin units beyond the bounds; y grows upwards.
-    each([&](Surface& s) {
+    target.each([&](Surface& s) {
         s.Scale(float(f.XMin - 2 * f.MargemX), float(f.YMax + 2 * f.MargemY), float(f.XMax + 2 * f.MargemX),
                 float(f.YMin - 2 * f.MargemY));
         s.setDrawWidth(1);
     });
+}
 
-    // Axes one margin unit beyond the bounds, arrowheads at their ends.
-    auto axes = [&] {
-        each([&](Surface& s) {
-            s.Line(float(f.XMin - f.MargemX), 0, float(f.XMax + f.MargemX), 0);
-            s.Line(0, float(f.YMin - f.MargemY), 0, float(f.YMax + f.MargemY));
-        });
-    };
-    auto arrowheads = [&] {
-        image3.Move(float(f.XMax + f.MargemX - 3 * px), float(4 * py));
-        image2.Move(float(-4 * px), float(f.YMax + f.MargemY));
-        image3.show();
-        image2.show();
-    };
-    if (variant == Variant::Lesson) {
-        arrowheads();
-        axes();
-    } else {
-        axes();
-        arrowheads();
-    }
+// The axes, one margin unit beyond the bounds.
+void drawAxes(const FrameVars& f, const FrameTarget& target) {
+    target.each([&](Surface& s) {
+        s.Line(float(f.XMin - f.MargemX), 0, float(f.XMax + f.MargemX), 0);
+        s.Line(0, float(f.YMin - f.MargemY), 0, float(f.YMax + f.MargemY));
+    });
+}
 
-    // Axis names at the surface's current font size.
-    each([&](Surface& s) {
+// A pair of arrowheads at the ends of the axes, shown.
+void placeArrowheads(const FrameVars& f, Overlay* image2, Overlay* image3) {
+    const double px = f.EscalaX, py = f.EscalaY;  // one pixel in world units
+    if (image3) image3->Move(float(f.XMax + f.MargemX - 3 * px), float(4 * py));
+    if (image2) image2->Move(float(-4 * px), float(f.YMax + f.MargemY));
+    if (image3) image3->show();
+    if (image2) image2->show();
+}
+
+// The axis names at the surface's current font size.
+void writeAxisNames(const FrameVars& f, const FrameTarget& target) {
+    const double px = f.EscalaX, py = f.EscalaY;
+    target.each([&](Surface& s) {
         s.setFontName(QStringLiteral("MS Sans Serif"));
         s.setFontBold(true);
         s.setCurrentX(float(f.XMax + f.MargemX + 2 * px));
@@ -101,28 +111,30 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
         s.setCurrentY(float(f.YMax + f.MargemY + 9 * py));
         s.Print("y");
     });
+}
 
-    const bool lesson = variant == Variant::Lesson;
-    const GraduationSettings lessonSettings;
-    const GraduationSettings& g = lesson ? lessonSettings : settings;
-    const bool radians = !lesson && f.EmRadianos;
-
-    // Ticks at every step of both axes, or at the multiples of π/2 on an x axis
-    // in radians.
+// Ticks at every step of both axes, or at the multiples of π/2 on an x axis
+// in radians (on Picture1 only).
+void drawTicks(const FrameVars& f, const GraduationSettings& g, bool radians, const FrameTarget& target) {
+    const double px = f.EscalaX, py = f.EscalaY;
     if (g.MarcaX) {
         if (!radians)
             forEachGraduation(g.PassoX, f.XMin, f.XMax, [&](double i) {
-                each([&](Surface& s) { s.Line(float(i), float(2 * py), float(i), float(-2 * py)); });
+                target.each([&](Surface& s) { s.Line(float(i), float(2 * py), float(i), float(-2 * py)); });
             });
         else
-            MarcarRadianos(f, picture1);
+            MarcarRadianos(f, target.picture1());
     }
     if (g.MarcaY)
         forEachGraduation(g.PassoY, f.YMin, f.YMax, [&](double i) {
-            each([&](Surface& s) { s.Line(float(-2 * px), float(i), float(2 * px), float(i)); });
+            target.each([&](Surface& s) { s.Line(float(-2 * px), float(i), float(2 * px), float(i)); });
         });
+}
 
-    // A number at every tick, or the multiples of π/2 written on an x axis in radians.
+// A number at every tick, or the multiples of π/2 written on an x axis in
+// radians (on Picture1 only).
+void writeNumbers(const FrameVars& f, const GraduationSettings& g, bool radians, const FrameTarget& target) {
+    const double px = f.EscalaX, py = f.EscalaY;
     auto numberFont = [](Surface& s) {
         s.setFontName(QStringLiteral("MS Serif"));
         s.setFontSize(6);
@@ -130,22 +142,22 @@ void drawFrame(Variant variant, FrameVars& f, const GraduationSettings& settings
     };
     if (g.GradNumX) {
         if (!radians) {
-            each(numberFont);
+            target.each(numberFont);
             forEachGraduation(g.PassoX, f.XMin, f.XMax, [&](double i) {
-                each([&](Surface& s) {
+                target.each([&](Surface& s) {
                     s.setCurrentX(float(i - 8 * px));
                     s.setCurrentY(float(-8 * py));
                     s.Print(i);
                 });
             });
         } else {
-            EscreverRadianos(f, picture1);
+            EscreverRadianos(f, target.picture1());
         }
     }
     if (g.GradNumY) {
-        each(numberFont);
+        target.each(numberFont);
         forEachGraduation(g.PassoY, f.YMin, f.YMax, [&](double i) {
-            each([&](Surface& s) {
+            target.each([&](Surface& s) {
                 s.setCurrentX(float(-18 * px));
                 s.setCurrentY(float(i + 5 * py));
                 s.Print(i);
@@ -196,19 +208,23 @@ QImage ArrowheadUp(double devicePixelRatio) {
     return picture;
 }
 
-void DesenharEixosForm1(FrameVars& frame, const GraduationSettings& settings, Surface& picture1,
-                        Surface& picture2, std::span<Overlay* const> image1, Overlay& image2, Overlay& image3) {
-    drawFrame(Variant::Form1, frame, settings, picture1, &picture2, image1, image2, image3);
-}
-
-void DesenharEixosForm10(FrameVars& frame, const GraduationSettings& settings, Surface& picture1,
-                         Surface& picture2, std::span<Overlay* const> image1, Overlay& image2, Overlay& image3) {
-    drawFrame(Variant::Form10, frame, settings, picture1, &picture2, image1, image2, image3);
-}
-
-void DesenharEixosLição(FrameVars& frame, Surface& picture1, std::span<Overlay* const> image1,
-                        Overlay& image2, Overlay& image3) {
-    drawFrame(Variant::Lesson, frame, GraduationSettings{}, picture1, nullptr, image1, image2, image3);
+void drawFrame(const FrameStyle& style, FrameVars& frame, const GraduationSettings& settings,
+               const FrameSurfaces& surfaces) {
+    const FrameTarget target(surfaces);
+    prepareSurfaces(style, target, surfaces.pictures);
+    setBoundsAndScale(frame, target);
+    auto arrowheads = [&] {
+        placeArrowheads(frame, surfaces.image2, surfaces.image3);
+        placeArrowheads(frame, surfaces.liveImage2, surfaces.liveImage3);
+    };
+    if (style.arrowheadsBeforeAxes) arrowheads();
+    drawAxes(frame, target);
+    if (!style.arrowheadsBeforeAxes) arrowheads();
+    writeAxisNames(frame, target);
+    const GraduationSettings graduation = style.graduationSettings ? settings : GraduationSettings{};
+    const bool radians = style.radians && frame.EmRadianos;
+    drawTicks(frame, graduation, radians, target);
+    writeNumbers(frame, graduation, radians, target);
 }
 
 void MarcarRadianos(const FrameVars& f, Surface& picture1) {

@@ -1,11 +1,11 @@
 #pragma once
 // The coordinate frame every graph page and lesson draws: the window
 // [-12, 12] x [-12, 12] with two margin units around it, the axes with their
-// arrowheads and names, ticks at every step and numbers at every tick, or on
-// the graph pages an x axis graduated in multiples of π/2.
+// arrowheads and names, ticks at every step and numbers at every tick, or an
+// x axis graduated in multiples of π/2.
 //
-// Each page keeps its own FrameVars and its own DesenharEixos() member, which
-// calls the variant for that page below with its surfaces and pictures.
+// Each graph window keeps its own FrameVars and draws its frame through
+// drawFrame with the FrameStyle its page chose.
 
 #include <span>
 
@@ -24,9 +24,9 @@ struct FrameVars {
 };
 
 // The graduation settings of a graph page, read from its hidden controls
-// (PassoX, PassoY text boxes as numbers; the four check boxes).  The lessons
-// use the defaults.  A step that is not a positive finite number draws no
-// ticks or numbers on that axis.
+// (PassoX, PassoY text boxes as numbers; the four check boxes).  A style with
+// a fixed graduation uses the defaults.  A step that is not a positive finite
+// number draws no ticks or numbers on that axis.
 struct GraduationSettings {
     double PassoX = 1, PassoY = 1;
     bool MarcaX = true, MarcaY = true;
@@ -44,25 +44,57 @@ inline constexpr double kHalfPiFrame = kPiFrame / 2;
 QImage ArrowheadRight(double devicePixelRatio = 1);
 QImage ArrowheadUp(double devicePixelRatio = 1);
 
-// Point-limit page (Form1): erases Picture1 and Picture2, sets both to the
-// frame's coordinates (Picture1 AutoRedraw on, Picture2 off, copy pen, solid
-// lines), hides every picture of `image1`, draws axes, arrowheads, names,
-// ticks and numbers on both (radian graduation on Picture1 only).
-void DesenharEixosForm1(FrameVars& frame, const GraduationSettings& settings,
-                        Surface& picture1, Surface& picture2,
-                        std::span<Overlay* const> image1, Overlay& image2, Overlay& image3);
+// How a graph window and its frame look: flags chosen by the page that owns
+// the window. The graph window reads the first four when it builds its
+// surfaces and controls; drawFrame reads the graduation flag and the rest.
+struct FrameStyle {
+    // A live surface (Picture2) at Picture1's place, under it: the graph
+    // pages show it while a graph is plotted.
+    bool liveSurface = false;
+    // Its background white, or left as the toolkit paints it.
+    bool liveSurfaceWhite = true;
+    // The arrowheads shown on it too, at the same places as on Picture1.
+    bool liveSurfaceArrowheads = false;
+    // The graduation settings read from hidden controls of the page (PassoX,
+    // PassoY, MarcaX, MarcaY, GradNumX, GradNumY); otherwise fixed: steps 1
+    // and 1, every tick and every number.
+    bool graduationSettings = false;
 
-// Infinite-limits page (Form10): as Form1, except that Picture2's AutoRedraw
-// is left as the page set it (off).
-void DesenharEixosForm10(FrameVars& frame, const GraduationSettings& settings,
-                         Surface& picture1, Surface& picture2,
-                         std::span<Overlay* const> image1, Overlay& image2, Overlay& image3);
+    // The frame leaves the live surface's AutoRedraw as it is; otherwise
+    // turns it off (Picture1's is always turned on).
+    bool liveSurfaceKeepsAutoRedraw = false;
+    // Every surface set to the copy pen; otherwise its raster operation is left as it is.
+    bool copyPen = false;
+    // Picture1's fore colour set to black.
+    bool blackForeColour = false;
+    // The arrowheads placed before the axes are drawn; otherwise after.
+    bool arrowheadsBeforeAxes = false;
+    // The x axis may be graduated in radians (FrameVars::EmRadianos).
+    bool radians = false;
+};
 
-// Lessons (Form7, Form8): one surface, black pen, solid lines, raster
-// operation left as it is, arrowheads placed before the axes, steps 1 and 1,
-// ticks and numbers always, no radians.
-void DesenharEixosLição(FrameVars& frame, Surface& picture1,
-                        std::span<Overlay* const> image1, Overlay& image2, Overlay& image3);
+// What a frame is drawn on: Picture1, the live surface if any, the pictures
+// over the graph (hidden by every frame) and the arrowheads (Image2 at the
+// top of the y axis, Image3 at the right of the x axis; the live surface's
+// own pair, if any).
+struct FrameSurfaces {
+    Surface& picture1;
+    Surface* picture2 = nullptr;
+    std::span<Overlay* const> pictures = {};
+    Overlay* image2 = nullptr;
+    Overlay* image3 = nullptr;
+    Overlay* liveImage2 = nullptr;
+    Overlay* liveImage3 = nullptr;
+};
+
+// Erases the surfaces and draws the empty frame in the style: the surfaces
+// prepared (erased, pixel scale, AutoRedraw, pen, solid lines, fore colour;
+// the pictures hidden), the bounds and the world coordinates, the axes, the
+// arrowheads, the axis names, the ticks and the numbers (the radian
+// graduation on Picture1 only). The settings are ignored when the style's
+// graduation is fixed.
+void drawFrame(const FrameStyle& style, FrameVars& frame, const GraduationSettings& settings,
+               const FrameSurfaces& surfaces);
 
 // The radian ticks (±1.570795·k, k = 1 to 7) on one surface.
 void MarcarRadianos(const FrameVars& frame, Surface& picture1);

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-AppNavigator::AppNavigator(Platform& platform, Factory factory, std::function<void()> quit)
-    : platform_(platform), factory_(std::move(factory)), quit_(std::move(quit)) {
+AppNavigator::AppNavigator(Platform& platform, Factory factory, ChromeLookup chrome, std::function<void()> quit)
+    : platform_(platform), factory_(std::move(factory)), chrome_(std::move(chrome)), quit_(std::move(quit)) {
     if (!quit_) quit_ = [] { QCoreApplication::exit(0); };
 }
 
@@ -51,6 +51,16 @@ void AppNavigator::show(WindowId id) {
     makeActive(id);
 }
 
+void AppNavigator::showFor(WindowId id, WindowId origin) {
+    if (ending_) return;
+    const bool opening = !find(id);
+    QWidget* w = load(id);
+    if (!w) return;
+    if (opening)
+        if (auto* served = dynamic_cast<kit::OpenedFor*>(w)) served->openedFor(origin);
+    show(id);
+}
+
 void AppNavigator::close(WindowId id) { discard(id, true); }
 
 void AppNavigator::closeAndShow(WindowId current, WindowId target) {
@@ -72,6 +82,8 @@ void AppNavigator::endProgram() {
         if (w) w->hide();
     quit_();
 }
+
+kit::PageChrome AppNavigator::chrome(WindowId id) const { return chrome_ ? chrome_(id) : kit::PageChrome{}; }
 
 void AppNavigator::discard(WindowId id, bool handOnActivation) {
     const auto it = loaded_.find(id);

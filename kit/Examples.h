@@ -1,36 +1,30 @@
 #pragma once
-// How the examples window hands an example to a graph page: the page writes
-// it into its own inputs, as the user would type it. The examples window
-// knows only this interface, never a page's class or its controls.
+// How the examples window hands an example to a page: as plain data, the
+// texts of named boxes and the options to check, which the page writes into
+// its own controls as the user would. The examples window knows only this
+// interface, never a page's class; the framework knows no page's controls.
 
 #include <QString>
 
-#include <variant>
+#include <utility>
+#include <vector>
 
-// An example of the point-limit page: the texts of its boxes and the ball at
-// the end of branch 1 (branch 2 always starts with an open ball).
-struct PointLimitExample {
-    QString Função1;
-    QString Função2;
-    bool closedLeftBall = false;  // FechadaEsquerda, otherwise AbertaEsquerda
-    QString FimEsq;
-    QString InícioDir;
-    QString PontoX;
-    QString PontoY;
-    QString PontoLimite;
+namespace kit {
+
+struct Example {
+    // Text boxes (QLineEdit) by object name, each with its new text, in order.
+    std::vector<std::pair<QString, QString>> texts;
+    // Options (radio buttons, check boxes) by object name, checked in order
+    // after the texts are written.
+    std::vector<QString> checked;
 };
-
-// An example of the infinite-limits page: its function.
-struct InfiniteLimitsExample {
-    QString Função1;
-};
-
-using Example = std::variant<PointLimitExample, InfiniteLimitsExample>;
 
 class ExampleTarget {
 public:
     virtual ~ExampleTarget() = default;
-    // Writes the example into the page's inputs; an example meant for the
-    // other page is ignored.
+    // Writes the example into the page's controls; a name the page does not
+    // have is passed over.
     virtual void takeExample(const Example& example) = 0;
 };
+
+}  // namespace kit

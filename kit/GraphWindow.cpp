@@ -38,7 +38,7 @@ CommandText commandText(GraphCommand command) {
 constexpr CommandText kUnidades{"Unidades", "Graduar o eixo das abcissas em unidades.", kit::Face::Radianos};
 
 // A surface at the graph window's place; white unless it keeps the
-// toolkit's own background (the infinite-limits page's live surface).
+// toolkit's own background.
 Surface* makeSurface(QWidget* area, const char* name, bool white = true) {
     auto* s = new Surface(area);
     s->setObjectName(QString::fromUtf8(name));
@@ -55,22 +55,21 @@ Overlay* makeArrowhead(Surface* surface, const QImage& picture, const char* name
 
 }  // namespace
 
-GraphWindow::GraphWindow(QWidget* area, FrameVariant variant)
-    : variant_(variant), graphColour_(QBColor(9)), backgroundColour_(QBColor(15)) {
-    const bool page = variant != FrameVariant::Lesson;
+GraphWindow::GraphWindow(QWidget* area, const FrameStyle& style)
+    : style_(style), graphColour_(QBColor(9)), backgroundColour_(QBColor(15)) {
     // The live surface lies under the persistent one.
-    if (page) picture2_ = makeSurface(area, "Picture2", variant != FrameVariant::InfiniteLimits);
+    if (style.liveSurface) picture2_ = makeSurface(area, "Picture2", style.liveSurfaceWhite);
     picture1_ = makeSurface(area, "Picture1");
     // The arrowheads in the surface's device pixels (the screen's scale).
     const double ratio = picture1_->pixelRatio();
     image2_ = makeArrowhead(picture1_, ArrowheadUp(ratio), "Image2");
     image3_ = makeArrowhead(picture1_, ArrowheadRight(ratio), "Image3");
-    if (page) {
-        if (variant == FrameVariant::InfiniteLimits) {
-            // This page's live surface shows the arrowheads too while a graph grows.
-            liveImage2_ = makeArrowhead(picture2_, ArrowheadUp(ratio), nullptr);
-            liveImage3_ = makeArrowhead(picture2_, ArrowheadRight(ratio), nullptr);
-        }
+    if (picture2_ && style.liveSurfaceArrowheads) {
+        // The live surface shows the arrowheads too while a graph grows.
+        liveImage2_ = makeArrowhead(picture2_, ArrowheadUp(ratio), nullptr);
+        liveImage3_ = makeArrowhead(picture2_, ArrowheadRight(ratio), nullptr);
+    }
+    if (style.graduationSettings) {
         passoX_ = kit::textBox(area, "PassoX", QStringLiteral("1"), {});
         passoY_ = kit::textBox(area, "PassoY", QStringLiteral("1"), {});
         auto setting = [area](const char* name, const char* tip) {
@@ -87,8 +86,8 @@ GraphWindow::GraphWindow(QWidget* area, FrameVariant variant)
         gradNumY_ = setting("GradNumY", "Valide esta opção para graduar numericamente o eixo das ordenadas.");
         passoX_->hide();
         passoY_->hide();
-        picture2_->hide();
     }
+    if (picture2_) picture2_->hide();
     picture1_->setAutoRedraw(true);
     picture1_->show();
 }
@@ -113,7 +112,7 @@ void GraphWindow::setColours(const QColor& graph, const QColor& background) {
 
 GraduationSettings GraphWindow::graduation() const {
     GraduationSettings settings;
-    if (!passoX_) return settings;  // a lesson: steps of 1, every tick and number
+    if (!passoX_) return settings;  // fixed: steps of 1, every tick and number
     // A text that is not a number gives a step of 0, which draws no ticks.
     settings.PassoX = passoX_->text().toDouble();
     settings.PassoY = passoY_->text().toDouble();
@@ -125,24 +124,13 @@ GraduationSettings GraphWindow::graduation() const {
 }
 
 void GraphWindow::DesenharEixos() {
-    switch (variant_) {
-    case FrameVariant::PointLimit:
-        DesenharEixosForm1(frame_, graduation(), *picture1_, *picture2_, pictures_, *image2_, *image3_);
-        break;
-    case FrameVariant::InfiniteLimits:
-        DesenharEixosForm10(frame_, graduation(), *picture1_, *picture2_, pictures_, *image2_, *image3_);
-        break;
-    case FrameVariant::Lesson:
-        DesenharEixosLição(frame_, *picture1_, pictures_, *image2_, *image3_);
-        break;
-    }
-    if (liveImage2_) {
-        const double px = frame_.EscalaX, py = frame_.EscalaY;
-        liveImage3_->Move(float(frame_.XMax + frame_.MargemX - 3 * px), float(4 * py));
-        liveImage2_->Move(float(-4 * px), float(frame_.YMax + frame_.MargemY));
-        liveImage3_->show();
-        liveImage2_->show();
-    }
+    drawFrame(style_, frame_, graduation(), {.picture1 = *picture1_,
+                                             .picture2 = picture2_,
+                                             .pictures = pictures_,
+                                             .image2 = image2_,
+                                             .image3 = image3_,
+                                             .liveImage2 = liveImage2_,
+                                             .liveImage3 = liveImage3_});
     ++generation_;
 }
 

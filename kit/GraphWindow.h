@@ -1,10 +1,11 @@
 #pragma once
 // The graph window of a page or lesson: the persistent surface Picture1 (and,
-// on the graph pages, the live surface Picture2 at the same place, shown while
-// a graph is plotted), the arrowheads at the ends of the axes, the pictures
-// placed over the graph (balls, markers), the frame's values, the colours, the
-// hidden graduation settings, and the graph commands Apagar, Cor, Fundo,
-// Radianos/Unidades and Copiar. A page adds what its own commands do besides.
+// when the page's frame style asks, the live surface Picture2 at the same
+// place, shown while a graph is plotted), the arrowheads at the ends of the
+// axes, the pictures placed over the graph (balls, markers), the frame's
+// values, the colours, the hidden graduation settings, and the graph commands
+// Apagar, Cor, Fundo, Radianos/Unidades and Copiar. A page adds what its own
+// commands do besides.
 
 #include "graph/Frame.h"
 
@@ -23,9 +24,6 @@ class QToolButton;
 class QWidget;
 class Surface;
 
-// The three ways the design draws the empty frame.
-enum class FrameVariant { PointLimit, InfiniteLimits, Lesson };
-
 // The picture buttons of a graph page's commands, with their captions,
 // tooltips and faces; `name` is the button's design name on its page.
 enum class GraphCommand { Desenhar, Apagar, Cor, Fundo, Radianos, Copiar, Exemplos };
@@ -35,16 +33,15 @@ QToolButton* graphCommandButton(QWidget* parent, const char* name, GraphCommand 
 class GraphWindow {
 public:
     // Builds the window's surfaces at the design place (60, 1140; 9465 x 9465
-    // layout units) in `area`, Picture1 white and shown; a page also gets the
-    // live surface Picture2 (hidden; white on the point-limit page, the
-    // toolkit's button face on the infinite-limits page) and the hidden
-    // graduation settings.
-    GraphWindow(QWidget* area, FrameVariant variant);
+    // layout units) in `area`, Picture1 white and shown; as the style says,
+    // the live surface Picture2 (hidden; white or the toolkit's background,
+    // with arrowheads of its own or none) and the hidden graduation settings.
+    GraphWindow(QWidget* area, const FrameStyle& style);
     GraphWindow(const GraphWindow&) = delete;
     GraphWindow& operator=(const GraphWindow&) = delete;
 
     Surface& Picture1() const { return *picture1_; }
-    Surface* Picture2() const { return picture2_; }  // nullptr in a lesson
+    Surface* Picture2() const { return picture2_; }  // nullptr without a live surface
     // A picture over the graph (hidden until shown), named as the design
     // names it; every drawing of the frame hides it again.
     Overlay* addPicture(const QImage& picture, const QString& name);
@@ -68,7 +65,8 @@ public:
     QColor backgroundColour() const { return backgroundColour_; }
     void setColours(const QColor& graph, const QColor& background);
 
-    // Erases the window and draws the empty frame (hiding the pictures over it).
+    // Erases the window and draws the empty frame in the page's style (hiding
+    // the pictures over it).
     void DesenharEixos();
 
     // The graph commands, as far as the two pages share them. Apagar: the
@@ -86,7 +84,7 @@ public:
 private:
     GraduationSettings graduation() const;
 
-    FrameVariant variant_;
+    FrameStyle style_;
     Surface* picture1_ = nullptr;
     Surface* picture2_ = nullptr;
     Overlay* image2_ = nullptr;  // arrowhead at the top of the y axis

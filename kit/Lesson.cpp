@@ -35,11 +35,16 @@ QString pictureResource(const char* folder, const QString& name) {
     return QStringLiteral(":/lessons/%1/%2.html").arg(QString::fromUtf8(folder), name);
 }
 
+// A lesson's graph window: one surface, a black pen, the raster operation
+// left as the lesson set it, arrowheads placed before the axes, every tick
+// and number at steps of 1, no radians.
+constexpr FrameStyle kLessonFrame{.blackForeColour = true, .arrowheadsBeforeAxes = true};
+
 }  // namespace
 
 LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const LessonLayout& layout,
                        QWidget* parent)
-    : PageWindow(id, nav, platform, parent), graph_(client(), FrameVariant::Lesson) {
+    : PageWindow(id, nav, platform, parent), graph_(client(), kLessonFrame) {
     QWidget* area = client();
     Label1 = label(area, "Label1", QString::fromUtf8(layout.title), {}, standInFont(QStringLiteral("Comic Sans MS"), 14.25, true),
                    kRed);

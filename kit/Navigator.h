@@ -5,7 +5,22 @@
 
 class QWidget;
 
-enum class WindowId { Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form10, Form11 };
+// A window of the program. The framework passes ids around without knowing
+// which windows there are; the program's list is app/WindowId.h.
+enum class WindowId : int;
+
+namespace kit {
+struct PageChrome;
+
+// A window that serves the window it was opened for (the examples window and
+// the page that asked for it): the navigator tells it its origin when it
+// opens it for that window.
+class OpenedFor {
+public:
+    virtual ~OpenedFor() = default;
+    virtual void openedFor(WindowId origin) = 0;
+};
+}  // namespace kit
 
 class Navigator {
 public:
@@ -15,6 +30,11 @@ public:
     // make it visible and active (its Activate step runs). A window already
     // visible keeps its state.
     virtual void show(WindowId id) = 0;
+
+    // Show `id` for the window `origin`: when this call loads it, a window
+    // that serves another (kit::OpenedFor) learns its origin before it is
+    // shown; a window already loaded keeps the origin it has.
+    virtual void showFor(WindowId id, WindowId origin) = 0;
 
     // The loaded window, or nullptr. load() creates it hidden when it is not
     // loaded (the examples window writes into a page that is not open).
@@ -31,4 +51,8 @@ public:
 
     // End the program at once: no questions, no unload steps.
     virtual void endProgram() = 0;
+
+    // The place, size and menu bar of the page window `id` (PageWindow asks
+    // when it is built).
+    virtual kit::PageChrome chrome(WindowId id) const = 0;
 };

@@ -5,62 +5,13 @@
 #include "kit/Animation.h"
 #include "kit/Widgets.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
-#include <array>
 #include <optional>
 #include <string>
-
-namespace {
-
-// Windows that carry a menu bar, in the column order of the menu table.
-constexpr std::array<WindowId, 5> menuWindows = {WindowId::Form2, WindowId::Form1, WindowId::Form10,
-                                                 WindowId::Form7, WindowId::Form8};
-
-std::optional<std::size_t> menuColumn(WindowId id) {
-    for (std::size_t i = 0; i < menuWindows.size(); ++i)
-        if (menuWindows[i] == id) return i;
-    return std::nullopt;
-}
-
-using Handler = void (PageWindow::*)();
-
-struct MenuItem {
-    const char* caption;
-    bool inFicheiro;                       // inside the "Ficheiro" drop-down
-    std::array<const char*, 5> names;      // control name per window, nullptr when absent
-};
-
-// The menu bar: same items in the same order everywhere; each full-size page
-// leaves out the item that would open itself.
-const std::array<MenuItem, 10> menuItems = {{
-    {"Fechar esta página", true, {nullptr, "FecharPágina", "FecharPágina", "FecharPágina", "FecherPágina"}},
-    {"Abandonar o programa", true, {"Sair", "Abandonar", "AbandonarPrograma", "AbandonarPrograma", "AbandonarPrograma"}},
-    {"Conceito de limite", false, {"ConceitoLimite", "ConceitoLimite", "ConceitoLimite", nullptr, "ConceitoLimite"}},
-    {"Conceito de continuidade", false, {"ConceitoContinuidade", "ConceitoContinuidade", "ConceitoContinuidade", "ConceitoContinuidade", nullptr}},
-    {"Limite num ponto", false, {"LimitePonto", nullptr, "LimitePonto", "LimitePonto", "LimitePonto"}},
-    {"Limites infinitos", false, {"LimitesInfinitos", "LimitesInfinitos", nullptr, "LimitesInfinitos", "LimitesInfinitos"}},
-    {"Instruções", false, {"Instruções", "Instruções", "Instruções", "Instruções", "Instruções"}},
-    {"Comentários", false, {"Comentários", "Comentários", "Comentários", "Comentários", "Comentários"}},
-    {"Sintaxe", false, {"Sintaxe", "Sintaxe", "Sintaxe", "Sintaxe", "Sintaxe"}},
-    {"Funções definidas", false, {"FunçõesDefinidas", "FunçõesDefinidas", "FunçõesDefinidas", "FunçõesDefinidas", "FunçõesDefinidas"}},
-}};
-
-// The continuity lesson's own spelling of the last item.
-constexpr const char* form8DefinedFunctionsCaption = "Funções definitas";
-
-struct PageGeometry {
-    int left, top, width, height;  // layout units
-};
-
-PageGeometry pageGeometry(WindowId id) {
-    if (id == WindowId::Form8) return {120, 690, 15345, 10650};
-    return {120, 690, 15240, 10650};
-}
-
-} // namespace
 
 PageWindow::PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -69,46 +20,19 @@ PageWindow::PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidge
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);
-    buildMenuBar();
+    const kit::PageChrome chrome = nav.chrome(self);
+    buildMenuBar(chrome.menu);
 
     // The page's controls are laid out in the area below the menu bar, which
     // has the page's full design size.
-    const PageGeometry g = pageGeometry(self);
-    setFixedSize(twips(g.width), twips(g.height) + menuBar()->sizeHint().height());
-    placeTopLevel(this, twipsPoint(g.left, g.top));
+    setFixedSize(twips(chrome.width), twips(chrome.height) + menuBar()->sizeHint().height());
+    placeTopLevel(this, twipsPoint(chrome.left, chrome.top));
 }
 
 PageWindow::~PageWindow() = default;
 
-void PageWindow::buildMenuBar() {
-    const auto column = menuColumn(self_);
-    if (!column) return;
-
-    struct Named {
-        const char* name;
-        Handler handler;
-    };
-    static const Named handlers[] = {
-        {"Sair", &PageWindow::Sair_Click},
-        {"Abandonar", &PageWindow::Abandonar_Click},
-        {"AbandonarPrograma", &PageWindow::AbandonarPrograma_Click},
-        {"FecharPágina", &PageWindow::FecharPágina_Click},
-        {"FecherPágina", &PageWindow::FecherPágina_Click},
-        {"ConceitoLimite", &PageWindow::ConceitoLimite_Click},
-        {"ConceitoContinuidade", &PageWindow::ConceitoContinuidade_Click},
-        {"LimitePonto", &PageWindow::LimitePonto_Click},
-        {"LimitesInfinitos", &PageWindow::LimitesInfinitos_Click},
-        {"Instruções", &PageWindow::Instruções_Click},
-        {"Comentários", &PageWindow::Comentários_Click},
-        {"Sintaxe", &PageWindow::Sintaxe_Click},
-        {"FunçõesDefinidas", &PageWindow::FunçõesDefinidas_Click},
-    };
-    auto handlerFor = [](const char* name) -> Handler {
-        for (const Named& h : handlers)
-            if (qstrcmp(h.name, name) == 0) return h.handler;
-        return nullptr;
-    };
-
+void PageWindow::buildMenuBar(const std::vector<kit::MenuItem>& items) {
+    if (items.empty()) return;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     bar->setNativeMenuBar(false);
@@ -116,15 +40,24 @@ void PageWindow::buildMenuBar() {
     ficheiro->setObjectName(QStringLiteral("Ficheiro"));
     ficheiro->menuAction()->setObjectName(QStringLiteral("FicheiroMenu"));
 
-    for (const MenuItem& item : menuItems) {
-        const char* name = item.names[*column];
-        if (!name) continue;
-        QString caption = QString::fromUtf8(item.caption);
-        if (self_ == WindowId::Form8 && qstrcmp(name, "FunçõesDefinidas") == 0)
-            caption = QString::fromUtf8(form8DefinedFunctionsCaption);
-        auto* action = new QAction(caption, this);
-        action->setObjectName(QString::fromUtf8(name));
-        connect(action, &QAction::triggered, this, handlerFor(name));
+    for (const kit::MenuItem& item : items) {
+        auto* action = new QAction(item.caption, this);
+        action->setObjectName(item.name);
+        const WindowId target = item.target;
+        switch (item.command) {
+        case kit::MenuCommand::CloseThisPage:
+            connect(action, &QAction::triggered, this, &PageWindow::closeThisPage);
+            break;
+        case kit::MenuCommand::EndProgram:
+            connect(action, &QAction::triggered, this, &PageWindow::endProgram);
+            break;
+        case kit::MenuCommand::GoTo:
+            connect(action, &QAction::triggered, this, [this, target] { goTo(target); });
+            break;
+        case kit::MenuCommand::Show:
+            connect(action, &QAction::triggered, this, [this, target] { showWindow(target); });
+            break;
+        }
         if (item.inFicheiro)
             ficheiro->addAction(action);
         else
@@ -149,6 +82,13 @@ bool PageWindow::refusesTypedText(std::initializer_list<QLineEdit*> boxes, QAbst
     return false;
 }
 
+void PageWindow::takeExample(const kit::Example& example) {
+    for (const auto& [name, text] : example.texts)
+        if (auto* box = findChild<QLineEdit*>(name)) box->setText(text);
+    for (const QString& name : example.checked)
+        if (auto* option = findChild<QAbstractButton*>(name)) option->setChecked(true);
+}
+
 void PageWindow::activate() {
     if (!closing_) Form_Activate();
 }
@@ -164,23 +104,7 @@ void PageWindow::discard() {
     deleteLater();
 }
 
-void PageWindow::goToPage(WindowId target) {
-    if (self_ == WindowId::Form2)
-        nav_.show(target);
-    else
-        nav_.closeAndShow(self_, target);
-}
-
-void PageWindow::Sair_Click() { nav_.endProgram(); }
-void PageWindow::Abandonar_Click() { nav_.endProgram(); }
-void PageWindow::AbandonarPrograma_Click() { nav_.endProgram(); }
-void PageWindow::FecharPágina_Click() { nav_.close(self_); }
-void PageWindow::FecherPágina_Click() { nav_.close(self_); }
-void PageWindow::ConceitoLimite_Click() { goToPage(WindowId::Form7); }
-void PageWindow::ConceitoContinuidade_Click() { goToPage(WindowId::Form8); }
-void PageWindow::LimitePonto_Click() { goToPage(WindowId::Form1); }
-void PageWindow::LimitesInfinitos_Click() { goToPage(WindowId::Form10); }
-void PageWindow::Instruções_Click() { nav_.show(WindowId::Form6); }
-void PageWindow::Comentários_Click() { nav_.show(WindowId::Form11); }
-void PageWindow::Sintaxe_Click() { nav_.show(WindowId::Form3); }
-void PageWindow::FunçõesDefinidas_Click() { nav_.show(WindowId::Form4); }
+void PageWindow::closeThisPage() { nav_.close(self_); }
+void PageWindow::endProgram() { nav_.endProgram(); }
+void PageWindow::goTo(WindowId target) { nav_.closeAndShow(self_, target); }
+void PageWindow::showWindow(WindowId target) { nav_.show(target); }

@@ -1,11 +1,14 @@
 #pragma once
 // Base of the title page and of every full-size page: the window without
-// control box at its place and size, the menu bar that belongs to its
-// WindowId, and the runners of its animations, which stop when the page
-// closes or the program ends.
+// control box at its place and size and with its menu bar, both as the
+// navigator describes them for its WindowId (kit::PageChrome), and the
+// runners of its animations, which stop when the page closes or the program
+// ends.
 
 #include "graph/core/Platform.h"
+#include "kit/Examples.h"
 #include "kit/Navigator.h"
+#include "kit/PageChrome.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,7 +23,7 @@ namespace kit {
 class Runner;
 }
 
-class PageWindow : public QMainWindow {
+class PageWindow : public QMainWindow, public kit::ExampleTarget {
     Q_OBJECT
 
 public:
@@ -60,30 +63,24 @@ public:
     // box was refused.
     bool refusesTypedText(std::initializer_list<QLineEdit*> boxes, QAbstractButton* option = nullptr);
 
+    // An example from the examples window: each named text box of the page
+    // gets its text, then each named option is checked; names the page does
+    // not have are passed over.
+    void takeExample(const kit::Example& example) override;
+
 protected:
     // Each time this window becomes the active window of the program (not
     // when a message box or the colour dialog closes over it).
     virtual void Form_Activate() {}
 
 private:
-    void buildMenuBar();
-    void goToPage(WindowId target);
+    void buildMenuBar(const std::vector<kit::MenuItem>& items);
 
-    // Menu handlers, named after their items. Several windows name the same
-    // command differently; each name has its own handler.
-    void Sair_Click();
-    void Abandonar_Click();
-    void AbandonarPrograma_Click();
-    void FecharPágina_Click();
-    void FecherPágina_Click();
-    void ConceitoLimite_Click();
-    void ConceitoContinuidade_Click();
-    void LimitePonto_Click();
-    void LimitesInfinitos_Click();
-    void Instruções_Click();
-    void Comentários_Click();
-    void Sintaxe_Click();
-    void FunçõesDefinidas_Click();
+    // The menu items' handlers, one per kind of command (kit::MenuCommand).
+    void closeThisPage();
+    void endProgram();
+    void goTo(WindowId target);
+    void showWindow(WindowId target);
 
     WindowId self_;
     Navigator& nav_;

@@ -1,5 +1,6 @@
 #include "shell/Form2.h"
 
+#include "app/WindowId.h"
 #include "graph/core/Layout.h"
 #include "shell/TitlePictures.h"
 

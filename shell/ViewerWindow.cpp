@@ -1,5 +1,6 @@
 #include "shell/ViewerWindow.h"
 
+#include "app/WindowId.h"
 #include "shell/ArrowButton.h"
 #include "graph/core/Layout.h"
 #include "kit/TextPicture.h"

@@ -1,5 +1,6 @@
 #include "shell/WindowFactory.h"
 
+#include "app/WindowId.h"
 #include "lessons/continuity/Form8.h"
 #include "lessons/limit/Form7.h"
 #include "pages/infinite_limits/Form10.h"

@@ -1,8 +1,10 @@
 // Zentari: opens on the title page; everything else is reached from its menus.
 
+#include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Platform.h"
 #include "kit/AppNavigator.h"
+#include "shell/PageChrome.h"
 #include "shell/ScreenFactor.h"
 #include "shell/WindowFactory.h"
 #include "translations/Translation.h"
@@ -27,7 +29,7 @@ int main(int argc, char* argv[]) {
     RealPlatform platform;
     int code = 0;
     {
-        AppNavigator navigator(platform, &createWindow);
+        AppNavigator navigator(platform, &createWindow, &pageChrome);
         navigator.show(WindowId::Form2);
         code = app.exec();
     }   // every window goes with the navigator, before the application

@@ -7,12 +7,14 @@
 //    the screen can show it (every 15 ms; the fake clock stands still, so the
 //    first) and at the end.
 
+#include "app/WindowId.h"
 #include "tests/support/WidgetBenchmarks.h"
 #include "graph/Overlay.h"
 #include "graph/core/Fonts.h"
 #include "kit/Animation.h"
 #include "kit/GraphWindow.h"
 #include "kit/Pictures.h"
+#include "kit/PageChrome.h"
 #include "kit/PageWindow.h"
 #include "kit/Widgets.h"
 #include "tests/support/FakePlatform.h"
@@ -29,18 +31,21 @@ namespace {
 class NoNavigation final : public Navigator {
 public:
     void show(WindowId) override {}
+    void showFor(WindowId, WindowId) override {}
     QWidget* find(WindowId) const override { return nullptr; }
     QWidget* load(WindowId) override { return nullptr; }
     void close(WindowId) override {}
     void closeAndShow(WindowId, WindowId) override {}
     void endProgram() override {}
+    // A full-size page without a menu bar.
+    kit::PageChrome chrome(WindowId) const override { return {120, 690, 15240, 10650, {}}; }
 };
 
 // A page with a graph window, three balls and a speed bar.
 class WalkPage final : public PageWindow {
 public:
     WalkPage(Navigator& nav, Platform& platform)
-        : PageWindow(WindowId::Form7, nav, platform), graph(client(), FrameVariant::Lesson) {
+        : PageWindow(WindowId::Form7, nav, platform), graph(client(), FrameStyle{.blackForeColour = true, .arrowheadsBeforeAxes = true}) {
         speed = kit::speedBar(client(), {700, 700, 200, 18});
         for (int i = 0; i < 3; ++i)
             balls[i] = graph.addPicture(kit::filledBall(qRgb(255, 0, 255)), QStringLiteral("Image1(%1)").arg(i));

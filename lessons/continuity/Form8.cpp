@@ -1,5 +1,6 @@
 #include "lessons/continuity/Form8.h"
 
+#include "app/WindowId.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "kit/TextPicture.h"

@@ -1,5 +1,6 @@
 #include "lessons/limit/Form7.h"
 
+#include "app/WindowId.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "graph/core/Layout.h"

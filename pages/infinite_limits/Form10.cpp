@@ -1,5 +1,6 @@
 #include "pages/infinite_limits/Form10.h"
 
+#include "app/WindowId.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "graph/core/Fonts.h"
@@ -7,7 +8,6 @@
 #include "graph/core/Palette.h"
 #include "interpreter/NumberText.h"
 #include "kit/Pictures.h"
-#include "kit/ProgramState.h"
 #include "kit/Widgets.h"
 
 #include <QButtonGroup>
@@ -25,6 +25,17 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QSize kFaceSize{26, 20};  // the faces of this page's picture buttons
+
+// The graph window: a live surface on the toolkit's background, with
+// arrowheads of its own and its AutoRedraw left as the page sets it, the
+// hidden graduation settings and the radian graduation.
+constexpr FrameStyle kGraphStyle{.liveSurface = true,
+                                 .liveSurfaceWhite = false,
+                                 .liveSurfaceArrowheads = true,
+                                 .graduationSettings = true,
+                                 .liveSurfaceKeepsAutoRedraw = true,
+                                 .copyPen = true,
+                                 .radians = true};
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height) {
     QLabel* l = kit::label(parent, name, text, twipsRect(left, top, width, height), kit::pageFont(), kBlue);
@@ -54,7 +65,7 @@ QLabel* resultLabel(QWidget* parent, const char* name, int top, const QString& t
 }  // namespace
 
 Form10::Form10(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form10, nav, platform, parent), graph_(client(), FrameVariant::InfiniteLimits) {
+    : PageWindow(WindowId::Form10, nav, platform, parent), graph_(client(), kGraphStyle) {
     setObjectName(QStringLiteral("Form10"));
     buildControls();
     connectControls();
@@ -242,10 +253,6 @@ void Form10::Form_Activate() {
     Função1->setFocus();
 }
 
-void Form10::takeExample(const Example& example) {
-    if (const auto* e = std::get_if<InfiniteLimitsExample>(&example)) Função1->setText(e->Função1);
-}
-
 void Form10::LimparResultados() {
     for (QRadioButton* option : {LateralInfinitoEsquerda, LateralInfinitoDireita, MenosInfinito, MaisInfinito,
                                  Verticais, HorizontalEsquerda, HorizontalDireita, Oblíquas})
@@ -321,8 +328,7 @@ void Form10::EixosRad_Click() {
 void Form10::CopiarFunção_Click() { graph_.copy(platform()); }
 
 void Form10::Exemplos_Click() {
-    OrigemExemplos = 2;
-    navigator().show(WindowId::Form5);
+    navigator().showFor(WindowId::Form5, windowId());
 }
 
 bool Form10::mayRun(const std::optional<infinite::Refusal>& refusal, QRadioButton* option) {

@@ -11,7 +11,6 @@
 // carries them out through the kit.
 
 #include "kit/Animation.h"
-#include "kit/Examples.h"
 #include "kit/GraphWindow.h"
 #include "kit/PageWindow.h"
 #include "limits/Asymptotes.h"
@@ -30,7 +29,7 @@ class QScrollBar;
 class QToolButton;
 class Surface;
 
-class Form10 : public PageWindow, public ExampleTarget {
+class Form10 : public PageWindow {
 public:
     Form10(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
     ~Form10() override;
@@ -47,8 +46,6 @@ public:
         std::optional<limits::Line> left, right;
     };
     const Asymptotes& lastAsymptotes() const { return lastAsymptotes_; }
-
-    void takeExample(const Example& example) override;
 
 protected:
     void Form_Activate() override;

@@ -1,12 +1,12 @@
 #include "pages/point_limit/Form1.h"
 
+#include "app/WindowId.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Layout.h"
 #include "graph/core/Palette.h"
 #include "kit/Pictures.h"
-#include "kit/ProgramState.h"
 #include "kit/Widgets.h"
 
 #include <QButtonGroup>
@@ -25,6 +25,15 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
+
+// The graph window: a white live surface that every frame turns back to
+// screen-only drawing, arrowheads on the persistent one only, the hidden
+// graduation settings and the radian graduation.
+constexpr FrameStyle kGraphStyle{.liveSurface = true,
+                                 .liveSurfaceWhite = true,
+                                 .graduationSettings = true,
+                                 .copyPen = true,
+                                 .radians = true};
 
 // The red rectangles around the groups and the thin blue lines between the
 // first four: decoration painted beneath the controls.
@@ -63,7 +72,7 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& title, QRect 
 }  // namespace
 
 Form1::Form1(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form1, nav, platform, parent), graph_(client(), FrameVariant::PointLimit) {
+    : PageWindow(WindowId::Form1, nav, platform, parent), graph_(client(), kGraphStyle) {
     setObjectName(QStringLiteral("Form1"));
     buildControls();
     connectControls();
@@ -270,21 +279,6 @@ void Form1::Form_Activate() {
     Função1->setFocus();
 }
 
-void Form1::takeExample(const Example& example) {
-    const auto* e = std::get_if<PointLimitExample>(&example);
-    if (!e) return;
-    Função1->setText(e->Função1);
-    Função2->setText(e->Função2);
-    (e->closedLeftBall ? FechadaEsquerda : AbertaEsquerda)->setChecked(true);
-    AbertaDireita->setChecked(true);
-    FimEsq->setText(e->FimEsq);
-    InícioDir->setText(e->InícioDir);
-    PontoX->setText(e->PontoX);
-    PontoY->setText(e->PontoY);
-    PontoLimite->setText(e->PontoLimite);
-    DesenharLinha->setChecked(true);
-}
-
 void Form1::DesenharEixos() { graph_.DesenharEixos(); }
 
 void Form1::hideImages() {
@@ -317,8 +311,7 @@ void Form1::EixosRad_Click() {
 void Form1::CopiarFunção_Click() { graph_.copy(platform()); }
 
 void Form1::Exemplos_Click() {
-    OrigemExemplos = 1;
-    navigator().show(WindowId::Form5);
+    navigator().showFor(WindowId::Form5, windowId());
 }
 
 void Form1::AbertaEsquerda_DblClick() { kit::uncheckAll(bolaEsquerda); }

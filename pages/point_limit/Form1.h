@@ -11,7 +11,6 @@
 // them out through the kit.
 
 #include "kit/Animation.h"
-#include "kit/Examples.h"
 #include "kit/GraphWindow.h"
 #include "kit/PageWindow.h"
 #include "pages/point_limit/PointLimitLogic.h"
@@ -33,7 +32,7 @@ class Overlay;
 class Surface;
 class clsEquation;
 
-class Form1 : public PageWindow, public ExampleTarget {
+class Form1 : public PageWindow {
 public:
     Form1(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
@@ -49,8 +48,6 @@ public:
     const FrameVars& frame() const { return graph_.frame(); }
     QColor corGráfico() const { return graph_.graphColour(); }
     QColor corFundo() const { return graph_.backgroundColour(); }
-
-    void takeExample(const Example& example) override;
 
 protected:
     void Form_Activate() override;

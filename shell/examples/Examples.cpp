@@ -22,6 +22,24 @@ const std::array<const char*, 6> kInfiniteExamples = {
     "8x/((x+4)*(x+1)*(x-5))", "(x^3-2x^2)/(x^2-1)", "-2+abs(x^3/(2x^2-8))",
 };
 
+kit::Example finiteTransfer(const FiniteExample& e) {
+    auto q = [](const char* text) { return QString::fromUtf8(text); };
+    kit::Example example;
+    example.texts = {{q("Função1"), q(e.Função1)},   {q("Função2"), q(e.Função2)},
+                     {q("FimEsq"), q(e.FimEsq)},     {q("InícioDir"), q(e.InícioDir)},
+                     {q("PontoX"), q(e.PontoX)},     {q("PontoY"), q(e.PontoY)},
+                     {q("PontoLimite"), q(e.PontoLimite)}};
+    example.checked = {q(e.closedLeftBall ? "FechadaEsquerda" : "AbertaEsquerda"), q("AbertaDireita"),
+                       q("DesenharLinha")};
+    return example;
+}
+
+kit::Example infiniteTransfer(const char* function) {
+    kit::Example example;
+    example.texts = {{QString::fromUtf8("Função1"), QString::fromUtf8(function)}};
+    return example;
+}
+
 namespace {
 
 constexpr double kMin = -12, kMax = 12;

@@ -3,6 +3,9 @@
 // writes into a graph page, and the picture of each, computed from those same
 // texts so that a picture always shows what the transfer gives.
 
+#include "app/WindowId.h"
+#include "kit/Examples.h"
+
 #include <QLineF>
 #include <QPointF>
 #include <QString>
@@ -30,6 +33,18 @@ struct FiniteExample {
 extern const std::array<FiniteExample, 6> kFiniteExamples;
 // The same order for Command8 to Command13: the text of Função1.
 extern const std::array<const char*, 6> kInfiniteExamples;
+
+// The pages the two sets of examples are written into.
+inline constexpr WindowId kFinitePage = WindowId::Form1;
+inline constexpr WindowId kInfinitePage = WindowId::Form10;
+
+// What a transfer writes into the point-limit page: both branches, the branch
+// ends, the extra point and the point of the limit in their boxes; the end
+// ball of branch 1 closed or open, the start ball of branch 2 open, and the
+// separation line drawn.
+kit::Example finiteTransfer(const FiniteExample& example);
+// What a transfer writes into the infinite-limits page: its function.
+kit::Example infiniteTransfer(const char* function);
 
 // What a picture shows, in the graph window's world coordinates.
 struct Ball {

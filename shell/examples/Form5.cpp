@@ -1,9 +1,9 @@
 #include "shell/examples/Form5.h"
 
+#include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Layout.h"
 #include "kit/Examples.h"
-#include "kit/ProgramState.h"
 #include "shell/examples/ExamplePicture.h"
 #include "shell/examples/Examples.h"
 
@@ -95,32 +95,38 @@ QGroupBox* Form5::makeFrame(const char* name, bool finite) {
 }
 
 void Form5::Form_Load() {
-    // The frame of the page that asked for the window; it stays chosen while
-    // the window is open.
-    const bool infinite = OrigemExemplos == 2;
     resize(twipsSize(8130, 7860));
+    showFrame();
+    Fechar->move(twipsPoint(6120, 6900));
+    placeTopLevel(this, twipsPoint(120, 450));
+}
+
+void Form5::openedFor(WindowId origin) {
+    origin_ = origin;
+    showFrame();
+}
+
+void Form5::showFrame() {
+    // The frame of the page the window was opened for; it stays chosen while
+    // the window is open.
+    const bool infinite = origin_ == examples::kInfinitePage;
     QGroupBox* shown = infinite ? FrameInfinitos : FrameFinitos;
     QGroupBox* hidden = infinite ? FrameFinitos : FrameInfinitos;
     shown->move(twipsPoint(120, 60));
     shown->show();
     hidden->hide();
-    Fechar->move(twipsPoint(6120, 6900));
-    placeTopLevel(this, twipsPoint(120, 450));
+}
+
+void Form5::transfer(WindowId page, const kit::Example& example) {
+    if (auto* target = dynamic_cast<kit::ExampleTarget*>(nav_.load(page))) target->takeExample(example);
 }
 
 void Form5::transferFinite(int index) {
-    auto* page = dynamic_cast<ExampleTarget*>(nav_.load(WindowId::Form1));
-    if (!page) return;
-    const examples::FiniteExample& e = examples::kFiniteExamples[std::size_t(index)];
-    auto q = [](const char* text) { return QString::fromUtf8(text); };
-    page->takeExample(PointLimitExample{q(e.Função1), q(e.Função2), e.closedLeftBall, q(e.FimEsq), q(e.InícioDir),
-                                        q(e.PontoX), q(e.PontoY), q(e.PontoLimite)});
+    transfer(examples::kFinitePage, examples::finiteTransfer(examples::kFiniteExamples[std::size_t(index)]));
 }
 
 void Form5::transferInfinite(int index) {
-    auto* page = dynamic_cast<ExampleTarget*>(nav_.load(WindowId::Form10));
-    if (!page) return;
-    page->takeExample(InfiniteLimitsExample{QString::fromUtf8(examples::kInfiniteExamples[std::size_t(index)])});
+    transfer(examples::kInfinitePage, examples::infiniteTransfer(examples::kInfiniteExamples[std::size_t(index)]));
 }
 
 void Form5::Command1_Click() { transferFinite(0); }
@@ -137,6 +143,6 @@ void Form5::Command12_Click() { transferInfinite(4); }
 void Form5::Command13_Click() { transferInfinite(5); }
 
 void Form5::Fechar_Click() {
-    OrigemExemplos = 0;
+    origin_.reset();
     nav_.close(WindowId::Form5);
 }

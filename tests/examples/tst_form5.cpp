@@ -8,7 +8,7 @@
 #include "pages/infinite_limits/Form10.h"
 #include "pages/point_limit/Form1.h"
 #include "kit/AppNavigator.h"
-#include "kit/ProgramState.h"
+#include "shell/PageChrome.h"
 #include "shell/examples/ExamplePicture.h"
 #include "shell/examples/Examples.h"
 #include "shell/examples/Form5.h"
@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,6 +41,12 @@ QString textOf(QWidget* page, const char* name) {
 }
 bool checked(QWidget* page, const char* name) {
     return child<QAbstractButton>(page, QString::fromUtf8(name))->isChecked();
+}
+// The page the examples window keeps as the one it was opened for.
+std::optional<WindowId> originOf(QWidget* examples) {
+    auto* form = qobject_cast<Form5*>(examples);
+    if (!form) qFatal("not the examples window");
+    return form->origin();
 }
 
 }  // namespace
@@ -69,8 +76,7 @@ private slots:
 
     void init() {
         platform = std::make_unique<FakePlatform>();
-        OrigemExemplos = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>, Built<WindowId::Form10, Form10>, Built<WindowId::Form5, Form5>>, [] {});
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>, Built<WindowId::Form10, Form10>, Built<WindowId::Form5, Form5>>, &pageChrome, [] {});
     }
 
     void cleanup() {
@@ -82,7 +88,7 @@ private slots:
     void openedFromTheInfiniteLimitsPage() {
         QWidget* examples = openFrom(WindowId::Form10);
         QVERIFY(examples && examples->isVisible());
-        QCOMPARE(OrigemExemplos, std::int16_t(2));
+        QCOMPARE(originOf(examples), std::optional<WindowId>(WindowId::Form10));
         QCOMPARE(examples->windowTitle(), QStringLiteral("EXEMPLOS"));
         QCOMPARE(examples->size(), QSize(8130 / 15, 7860 / 15));
         QVERIFY(child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->isVisible());
@@ -100,7 +106,7 @@ private slots:
 
     void openedFromThePointLimitPage() {
         QWidget* examples = openFrom(WindowId::Form1);
-        QCOMPARE(OrigemExemplos, std::int16_t(1));
+        QCOMPARE(originOf(examples), std::optional<WindowId>(WindowId::Form1));
         QVERIFY(child<QGroupBox>(examples, QStringLiteral("FrameFinitos"))->isVisible());
         QVERIFY(!child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->isVisible());
     }
@@ -135,7 +141,7 @@ private slots:
         QVERIFY(!checked(page, "Verticais"));
         // Nothing drawn, the window stays open, the origin unchanged.
         QVERIFY(examples->isVisible());
-        QCOMPARE(OrigemExemplos, std::int16_t(2));
+        QCOMPARE(originOf(examples), std::optional<WindowId>(WindowId::Form10));
         QVERIFY(platform->messages.empty());
     }
 
@@ -197,7 +203,7 @@ private slots:
         QVERIFY(checked(page, "DesenharLinha"));
         // Nothing drawn, the window stays open, the origin unchanged.
         QVERIFY(examples->isVisible());
-        QCOMPARE(OrigemExemplos, std::int16_t(1));
+        QCOMPARE(originOf(examples), std::optional<WindowId>(WindowId::Form1));
         QVERIFY(platform->messages.empty());
     }
 
@@ -256,8 +262,10 @@ private slots:
         QWidget* examples = openFrom(WindowId::Form10);
         nav->show(WindowId::Form1);
         child<QToolButton>(nav->find(WindowId::Form1), QStringLiteral("Exemplos"))->click();
-        QCOMPARE(OrigemExemplos, std::int16_t(1));
+        // The window comes to the front and keeps the page it was opened for.
         QCOMPARE(nav->find(WindowId::Form5), examples);
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form5));
+        QCOMPARE(originOf(examples), std::optional<WindowId>(WindowId::Form10));
         QVERIFY(child<QGroupBox>(examples, QStringLiteral("FrameInfinitos"))->isVisible());
         // Its buttons still write into the infinite-limits page.
         transfer(examples, "Command10");
@@ -269,7 +277,7 @@ private slots:
         QWidget* examples = openFrom(WindowId::Form10);
         QPointer<QWidget> alive(examples);
         QTest::mouseClick(child<QPushButton>(examples, QStringLiteral("Fechar")), Qt::LeftButton);
-        QCOMPARE(OrigemExemplos, std::int16_t(0));
+        QVERIFY(!originOf(alive));
         QVERIFY(!nav->find(WindowId::Form5));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!alive);

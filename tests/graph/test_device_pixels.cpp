@@ -381,7 +381,8 @@ private slots:
         picture1.setBackColor(kWhite);
         Overlay image2(&picture1, ArrowheadUp(r)), image3(&picture1, ArrowheadRight(r));
         FrameVars frame;
-        DesenharEixosLição(frame, picture1, {}, image2, image3);
+        drawFrame({.blackForeColour = true, .arrowheadsBeforeAxes = true}, frame, GraduationSettings{},
+                  {.picture1 = picture1, .image2 = &image2, .image3 = &image3});
         const QImage image = picture1.deviceImage();
         // Image3's tip (4, 4) on the rows of the x axis, one pixel past its end.
         const QPoint right = image3.devicePosition() + QPoint(tip, tip);

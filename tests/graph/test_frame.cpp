@@ -1,6 +1,6 @@
-// DesenharEixos in its three variants: the frame variables, axes, ticks in
-// units and radians, numbers, arrowheads, axis names, and what differs between
-// the graph pages and the lessons.
+// The frame in the three styles the program draws it in: the frame variables,
+// axes, ticks in units and radians, numbers, arrowheads, axis names, and what
+// differs between the graph pages and the lessons.
 #include "graph/Frame.h"
 #include "graph/Overlay.h"
 #include "graph/core/Palette.h"
@@ -25,6 +25,14 @@ int rowOf(double y) { return int(std::floor((12.96 - y) / kEscala)); }
 
 bool dark(const QImage& image, int c, int r) { return qGray(image.pixel(c, r)) < 128; }
 
+// The styles of the point-limit page, the infinite-limits page and the lessons.
+constexpr FrameStyle kPointLimitStyle{.liveSurface = true, .graduationSettings = true, .copyPen = true,
+                                      .radians = true};
+constexpr FrameStyle kInfiniteLimitsStyle{.liveSurface = true, .liveSurfaceWhite = false,
+                                          .liveSurfaceArrowheads = true, .graduationSettings = true,
+                                          .liveSurfaceKeepsAutoRedraw = true, .copyPen = true, .radians = true};
+constexpr FrameStyle kLessonStyle{.blackForeColour = true, .arrowheadsBeforeAxes = true};
+
 // A graph page's graph window: two surfaces, 14 balls and markers, arrowheads.
 struct GraphWindow {
     std::unique_ptr<Surface> picture1 = std::make_unique<Surface>();
@@ -48,7 +56,9 @@ struct GraphWindow {
         image3 = new Overlay(picture1.get(), ArrowheadRight());
     }
     void drawForm1() {
-        DesenharEixosForm1(frame, settings, *picture1, *picture2, image1, *image2, *image3);
+        drawFrame(kPointLimitStyle, frame, settings,
+                  {.picture1 = *picture1, .picture2 = picture2.get(), .pictures = image1, .image2 = image2,
+                   .image3 = image3});
     }
 };
 
@@ -304,8 +314,12 @@ private slots:
     void form10KeepsPicture2AutoRedraw() {
         GraphWindow w;
         w.picture2->setAutoRedraw(true);
-        DesenharEixosForm10(w.frame, w.settings, *w.picture1, *w.picture2,
-                            std::span<Overlay* const>(w.image1.data(), 3), *w.image2, *w.image3);
+        drawFrame(kInfiniteLimitsStyle, w.frame, w.settings,
+                  {.picture1 = *w.picture1,
+                   .picture2 = w.picture2.get(),
+                   .pictures = std::span<Overlay* const>(w.image1.data(), 3),
+                   .image2 = w.image2,
+                   .image3 = w.image3});
         QVERIFY(w.picture2->AutoRedraw());
         QVERIFY(!w.image1[2]->Visible());
         QVERIFY(w.image1[3]->Visible());  // Form10 hides only its three
@@ -325,7 +339,8 @@ private slots:
         }
         FrameVars frame;
         frame.EmRadianos = true;  // lessons have no radians
-        DesenharEixosLição(frame, picture1, image1, image2, image3);
+        drawFrame(kLessonStyle, frame, GraduationSettings{},
+                  {.picture1 = picture1, .pictures = image1, .image2 = &image2, .image3 = &image3});
         QCOMPARE(picture1.ForeColor(), QColor(QBColor(0)));
         QCOMPARE(picture1.DrawStyle(), 0);
         QVERIFY(picture1.AutoRedraw());
@@ -336,6 +351,42 @@ private slots:
         QCOMPARE(darkColumns(image, kAxis - 2), expectedX);
         QCOMPARE(image3.clientPosition(), QPoint(612, 309));
         for (Overlay* o : image1) QVERIFY(!o->Visible());
+    }
+
+    // A style with a fixed graduation draws steps of 1 with every tick and
+    // number, whatever settings it is handed.
+    void fixedGraduationIgnoresTheSettings() {
+        auto draw = [](const GraduationSettings& settings) {
+            Surface picture1;
+            picture1.resize(kSide, kSide);
+            picture1.setBackColor(QBColor(15));
+            FrameVars frame;
+            drawFrame(kLessonStyle, frame, settings, {.picture1 = picture1});
+            return picture1.Image();
+        };
+        GraduationSettings none;
+        none.PassoX = 3;
+        none.MarcaX = none.MarcaY = none.GradNumX = none.GradNumY = false;
+        QCOMPARE(draw(none), draw(GraduationSettings{}));
+    }
+
+    // The live surface's own arrowheads stand where Picture1's do.
+    void liveSurfaceArrowheadsMatchPicture1s() {
+        GraphWindow w;
+        Overlay* live2 = new Overlay(w.picture2.get(), ArrowheadUp());
+        Overlay* live3 = new Overlay(w.picture2.get(), ArrowheadRight());
+        drawFrame(kInfiniteLimitsStyle, w.frame, w.settings,
+                  {.picture1 = *w.picture1,
+                   .picture2 = w.picture2.get(),
+                   .pictures = w.image1,
+                   .image2 = w.image2,
+                   .image3 = w.image3,
+                   .liveImage2 = live2,
+                   .liveImage3 = live3});
+        QVERIFY(live2->Visible() && live3->Visible());
+        QCOMPARE(live3->clientPosition(), w.image3->clientPosition());
+        QCOMPARE(live2->clientPosition(), w.image2->clientPosition());
+        QCOMPARE(live3->clientPosition(), QPoint(612, 309));
     }
 };
 

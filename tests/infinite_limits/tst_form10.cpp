@@ -11,7 +11,6 @@
 #include "graph/Surface.h"
 #include "pages/infinite_limits/Form10.h"
 #include "kit/AppNavigator.h"
-#include "kit/ProgramState.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 #endif
@@ -106,7 +105,6 @@ private slots:
     void initTestCase() { installFontSubstitutions(); }
 
     void init() {
-        OrigemExemplos = 0;
         open();
         QVERIFY(page);
     }
@@ -948,9 +946,9 @@ private slots:
 
     void examplesButtonOpensTheExamplesWindow() {
         button("Exemplos")->click();
-        QCOMPARE(OrigemExemplos, std::int16_t(2));
         QVERIFY(nav->find(WindowId::Form5));
         QVERIFY(nav->find(WindowId::Form5)->isVisible());
+        QCOMPARE(standInOrigin(nav->find(WindowId::Form5)), std::optional<WindowId>(WindowId::Form10));
     }
 
     // ---- Leaving mid-animation -----------------------------------------------

@@ -10,7 +10,6 @@
 #include "interpreter/clsEquation.h"
 #include "pages/point_limit/Form1.h"
 #include "kit/AppNavigator.h"
-#include "kit/ProgramState.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 #endif
@@ -1099,11 +1098,10 @@ private slots:
     }
 
     void examples() {
-        OrigemExemplos = 0;
         button("Exemplos")->click();
-        QCOMPARE(int(OrigemExemplos), 1);
         QWidget* examples = nav->find(WindowId::Form5);
         QVERIFY(examples && examples->isVisible());
+        QCOMPARE(standInOrigin(examples), std::optional<WindowId>(WindowId::Form1));
     }
 
     // At speed 0 most steps draw no frame; an activation during such a step

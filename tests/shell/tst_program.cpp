@@ -2,9 +2,10 @@
 // every menu item of every window, pages that come back with their defaults,
 // and a real page closed or the program ended in the middle of a walk.
 
+#include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "kit/AppNavigator.h"
-#include "kit/ProgramState.h"
+#include "shell/PageChrome.h"
 #include "shell/WindowFactory.h"
 #include "tests/support/FakePlatform.h"
 
@@ -65,13 +66,12 @@ private slots:
     void init() {
         quits = 0;
         platform = std::make_unique<FakePlatform>();
-        nav = std::make_unique<AppNavigator>(*platform, &createWindow, [this] { ++quits; });
+        nav = std::make_unique<AppNavigator>(*platform, &createWindow, &pageChrome, [this] { ++quits; });
         nav->show(WindowId::Form2);
     }
     void cleanup() {
         nav.reset();
         platform.reset();
-        OrigemExemplos = 0;
         flushDeletes();
     }
 

@@ -3,6 +3,7 @@
 // the single-instance windows, activation, nested event loops that outlive
 // their page, and the four reference viewers.
 
+#include "app/WindowId.h"
 #include "tests/support/EventLoop.h"
 #include "graph/core/Fonts.h"
 #include "graph/Surface.h"
@@ -11,10 +12,10 @@
 #include "kit/Animation.h"
 #include "kit/AppNavigator.h"
 #include "shell/Form2.h"
+#include "shell/PageChrome.h"
 #include "shell/ScreenFactor.h"
 #include "graph/core/Layout.h"
 #include "kit/PageWindow.h"
-#include "kit/ProgramState.h"
 #include "kit/TextPicture.h"
 #include "shell/ViewerWindow.h"
 #include "tests/support/FakePlatform.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
@@ -210,12 +212,11 @@ private slots:
     void init() {
         quits = 0;
         platform = std::make_unique<FakePlatform>();
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [this] { ++quits; });
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, &pageChrome, [this] { ++quits; });
     }
     void cleanup() {
         nav.reset();
         platform.reset();
-        OrigemExemplos = 0;
         flushDeletes();
     }
 
@@ -528,7 +529,7 @@ private slots:
     // animation's alarm never rings again.
     void endingDuringAPauseLeavesTheMainLoop() {
         QEventLoop mainLoop;
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, [&] { mainLoop.exit(0); });
+        nav = std::make_unique<AppNavigator>(*platform, &testFactory, &pageChrome, [&] { mainLoop.exit(0); });
         start();
         trigger(WindowId::Form2, "LimitesInfinitos");
         QPointer<StubPage> page = stub(WindowId::Form10);
@@ -548,6 +549,23 @@ private slots:
         QVERIFY(visibleWindows().isEmpty());
         nav.reset();                           // deletes every window: no crash
         QVERIFY(!page);
+    }
+
+    // An example is written into the page's controls found by name; names
+    // the page does not have are passed over.
+    void anExampleIsWrittenIntoTheNamedControls() {
+        start();
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        StubPage* page = stub(WindowId::Form10);
+        auto* option = new QRadioButton(page->client());
+        option->setObjectName(QStringLiteral("Verticais"));
+        kit::Example example;
+        example.texts = {{QStringLiteral("Função1"), QStringLiteral("1/x")},
+                         {QStringLiteral("Função9"), QStringLiteral("x")}};
+        example.checked = {QStringLiteral("Oblíquas"), QStringLiteral("Verticais")};
+        static_cast<kit::ExampleTarget*>(page)->takeExample(example);
+        QCOMPARE(page->findChild<QLineEdit*>("Função1")->text(), QString("1/x"));
+        QVERIFY(option->isChecked());
     }
 
     void noWindowHasAControlBox() {

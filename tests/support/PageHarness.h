@@ -3,10 +3,12 @@
 // pages under test and plain stand-ins for every other window, and look-ups of
 // a window's controls by their design names.
 
+#include "app/WindowId.h"
 #include "tests/support/EventLoop.h"
 #include "graph/Frame.h"
 #include "graph/Surface.h"
 #include "kit/AppNavigator.h"
+#include "shell/PageChrome.h"
 #include "tests/support/FakePlatform.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Platform;
 
@@ -48,6 +51,20 @@ struct Built {
     using type = Window;
 };
 
+// An empty window standing in for one a test does not build; it keeps the
+// window it was opened for, as the examples window does.
+class StandIn final : public QWidget, public kit::OpenedFor {
+public:
+    void openedFor(WindowId origin) override { openedFrom = origin; }
+    std::optional<WindowId> openedFrom;
+};
+
+// The window a stand-in was opened for (none for any other window).
+inline std::optional<WindowId> standInOrigin(const QWidget* window) {
+    const auto* standIn = dynamic_cast<const StandIn*>(window);
+    return standIn ? standIn->openedFrom : std::nullopt;
+}
+
 // Builds the listed windows and a named, empty stand-in for any other, so a
 // test can tell that a window was shown.
 template <class... Entries>
@@ -55,7 +72,7 @@ QWidget* buildOrStandIn(WindowId id, Navigator& nav, Platform& platform) {
     QWidget* built = nullptr;
     ((built = built ? built : (id == Entries::id ? new typename Entries::type(nav, platform) : nullptr)), ...);
     if (built) return built;
-    auto* standIn = new QWidget;
+    auto* standIn = new StandIn;
     standIn->setObjectName(QStringLiteral("StandIn%1").arg(int(id)));
     return standIn;
 }
@@ -85,7 +102,7 @@ struct PageUnderTest {
     void open() {
         platform = std::make_unique<FakePlatform>();
         quits = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<Id, Page>>, [this] { ++quits; });
+        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [this] { ++quits; });
         nav->show(Id);
         page = dynamic_cast<Page*>(nav->find(Id));
     }
@@ -111,7 +128,7 @@ struct PageUnderTest {
 template <class PlatformType, WindowId Id, class Page>
 struct ShownPage {
     PlatformType platform;
-    AppNavigator nav{platform, &buildOrStandIn<Built<Id, Page>>, [] {}};
+    AppNavigator nav{platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [] {}};
     Page* form = nullptr;
 
     ShownPage() {

@@ -3,10 +3,12 @@
 // shown, under the plain platform theme and under the GNOME theme; any text the
 // program's translation does not cover fails, with the list of them.
 
+#include "app/WindowId.h"
 #include "tests/support/EventLoop.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Platform.h"
 #include "kit/AppNavigator.h"
+#include "shell/PageChrome.h"
 #include "shell/WindowFactory.h"
 #include "tests/support/FakePlatform.h"
 #include "translations/Translation.h"
@@ -247,7 +249,7 @@ class TranslationsTest : public QObject {
     void showProgramWindows() {
         const int before = catcher.menus;
         FakePlatform fake;
-        AppNavigator nav(fake, &createWindow, [] {});
+        AppNavigator nav(fake, &createWindow, &pageChrome, [] {});
         for (WindowId id : {WindowId::Form2, WindowId::Form1, WindowId::Form10, WindowId::Form7,
                             WindowId::Form8, WindowId::Form5, WindowId::Form3, WindowId::Form4,
                             WindowId::Form6, WindowId::Form11}) {

@@ -1,9 +1,11 @@
 #include "tools/limit_table/LimitTable.h"
 
+#include "app/WindowId.h"
 #include "graph/core/ManualClock.h"
 #include "kit/AppNavigator.h"
 #include "limits/Asymptotes.h"
 #include "pages/infinite_limits/Form10.h"
+#include "shell/PageChrome.h"
 #include "shell/WindowFactory.h"
 
 #include <QAbstractButton>
@@ -70,7 +72,7 @@ std::string lineOrNone(const std::optional<limits::Line>& line) {
 
 struct Table::Pages {
     RecordingPlatform platform;
-    AppNavigator nav{platform, &createWindow, [] {}};
+    AppNavigator nav{platform, &createWindow, &pageChrome, [] {}};
 
     // The page as it opens, its speed bar at 0 ms.
     QWidget* fresh(WindowId id) {

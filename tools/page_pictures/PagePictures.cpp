@@ -1,9 +1,11 @@
 #include "tools/page_pictures/PagePictures.h"
 
+#include "app/WindowId.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Platform.h"
 #include "graph/core/ManualClock.h"
 #include "kit/AppNavigator.h"
+#include "shell/PageChrome.h"
 #include "shell/WindowFactory.h"
 
 #include <QAbstractButton>
@@ -436,7 +438,7 @@ std::vector<Picture> renderAll(std::vector<Window>* windows) {
     QuietPlatform platform;
     std::vector<Picture> pictures;
     {
-        AppNavigator nav(platform, &createWindow, [] {});
+        AppNavigator nav(platform, &createWindow, &pageChrome, [] {});
         open(nav, WindowId::Form2);
         for (const WindowPictures& w : windowPictures()) {
             QWidget* window = open(nav, w.id);

@@ -1,3 +1,0 @@
-#include "kit/ProgramState.h"
-
-std::int16_t OrigemExemplos = 0;
