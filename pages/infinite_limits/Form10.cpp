@@ -65,20 +65,11 @@ QLabel* resultLabel(QWidget* parent, const char* name, int top, const QString& t
 }  // namespace
 
 Form10::Form10(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form10, nav, platform, parent), graph_(client(), kGraphStyle) {
+    : kit::GraphPage(WindowId::Form10, nav, platform, kGraphStyle, WindowId::Form5, parent) {
     setObjectName(QStringLiteral("Form10"));
-    buildControls();
-    connectControls();
-    Form_Load();
-}
-
-Form10::~Form10() = default;
-
-void Form10::buildControls() {
     QWidget* area = client();
     area->setFont(kit::pageFont());
     buildTitleAndGraph(area);
-    // The right-hand column, six framed groups from top to bottom.
     buildFunctionAndOptions(area);
     buildLimitFrames(area);
     buildAsymptotesAndSpeed(area);
@@ -89,13 +80,11 @@ void Form10::buildControls() {
     kit::exclusiveGroup(Frame1, {MenosInfinito, MaisInfinito});
     kit::exclusiveGroup(Frame3, {Verticais, Oblíquas, HorizontalEsquerda, HorizontalDireita});
 
-    pace_.emplace(platform(), HScroll1);
-    runner_.emplace(*this, *pace_);
-    lock_.emplace(std::vector<QWidget*>{Função1, DesenharGráfico, ApagarGráfico, CorGráfico, CorFundo, CopiarFunção,
-                                        EixosRad, Exemplos, ValorPonto},
-                  std::vector<QAbstractButton*>{LateralInfinitoEsquerda, LateralInfinitoDireita, MenosInfinito,
-                                                MaisInfinito, Verticais, HorizontalEsquerda, HorizontalDireita,
-                                                Oblíquas});
+    buildAnimationKit({Função1, ValorPonto},
+                      {LateralInfinitoEsquerda, LateralInfinitoDireita, MenosInfinito, MaisInfinito, Verticais,
+                       HorizontalEsquerda, HorizontalDireita, Oblíquas});
+    connectControls();
+    Form_Load();
 }
 
 void Form10::buildTitleAndGraph(QWidget* area) {
@@ -104,10 +93,8 @@ void Form10::buildTitleAndGraph(QWidget* area) {
                         standInFont(QStringLiteral("Comic Sans MS"), 18, true), kRed);
     Label1->setAlignment(Qt::AlignCenter);
 
-    // The graph window and the balls that run along the graph: fuchsia on
-    // the curve, purple on the x axis, lime on the y axis.
-    Picture1 = &graph_.Picture1();
-    Picture2 = graph_.Picture2();
+    // The balls that run along the graph: fuchsia on the curve, purple on
+    // the x axis, lime on the y axis.
     const qreal dpr = devicePixelRatioF();
     const int colours[3] = {13, 5, 10};
     for (std::size_t i = 0; i < Image1.size(); ++i)
@@ -128,21 +115,10 @@ void Form10::buildFunctionAndOptions(QWidget* area) {
     Função1->setToolTip(QStringLiteral("Escreva aqui a expressão analítica da função que pretende estudar."));
 
     FrameOpções = group(area, "FrameOpções", QStringLiteral("Opções sobre o gráfico"), 1665, 1155);
-    {
-        int left = 150;
-        auto next = [&](const char* name, GraphCommand command) {
-            QToolButton* b = graphCommandButton(FrameOpções, name, command, twipsRect(left, 375, 615, 615), kFaceSize);
-            left += 765;
-            return b;
-        };
-        DesenharGráfico = next("DesenharGráfico", GraphCommand::Desenhar);
-        ApagarGráfico = next("ApagarGráfico", GraphCommand::Apagar);
-        CorGráfico = next("CorGráfico", GraphCommand::Cor);
-        CorFundo = next("CorFundo", GraphCommand::Fundo);
-        CopiarFunção = next("CopiarFunção", GraphCommand::Copiar);
-        EixosRad = next("EixosRad", GraphCommand::Radianos);
-        Exemplos = next("Exemplos", GraphCommand::Exemplos);
-    }
+    using C = GraphCommand;
+    buildCommands(
+        FrameOpções, {C::Desenhar, C::Apagar, C::Cor, C::Fundo, C::Copiar, C::Radianos, C::Exemplos},
+        [](int i) { return twipsRect(150 + 765 * i, 375, 615, 615); }, kFaceSize, "DesenharGráfico");
 }
 
 void Form10::buildLimitFrames(QWidget* area) {
@@ -201,22 +177,15 @@ void Form10::buildAsymptotesAndSpeed(QWidget* area) {
                QStringLiteral("Clique aqui para ser desenhadas a assimptota horizontal à direita, se existir."));
 
     Velocidade = group(area, "Velocidade", QStringLiteral("Velocidade"), 9540, 1035);
-    Velocidade->setToolTip(QStringLiteral(
-        "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade dos movimentos."));
-    HScroll1 = kit::speedBar(Velocidade, twipsRect(240, 480, 5050, 300));
+    buildSpeed(Velocidade, twipsRect(240, 480, 5050, 300));
 }
 
 void Form10::connectControls() {
     connect(Função1, &QLineEdit::textChanged, this, &Form10::Função1_Change);
     connect(ValorPonto, &QLineEdit::textChanged, this, &Form10::ValorPonto_Change);
 
-    connect(DesenharGráfico, &QAbstractButton::clicked, this, &Form10::DesenharGráfico_Click);
-    connect(ApagarGráfico, &QAbstractButton::clicked, this, &Form10::ApagarGráfico_Click);
-    connect(CorGráfico, &QAbstractButton::clicked, this, &Form10::CorGráfico_Click);
-    connect(CorFundo, &QAbstractButton::clicked, this, &Form10::CorFundo_Click);
-    connect(CopiarFunção, &QAbstractButton::clicked, this, &Form10::CopiarFunção_Click);
-    connect(EixosRad, &QAbstractButton::clicked, this, &Form10::EixosRad_Click);
-    connect(Exemplos, &QAbstractButton::clicked, this, &Form10::Exemplos_Click);
+    connectCommands();
+    connect(desenhar(), &QAbstractButton::clicked, this, &Form10::DesenharGráfico_Click);
 
     connect(LateralInfinitoEsquerda, &QAbstractButton::clicked, this, &Form10::LateralInfinitoEsquerda_Click);
     connect(LateralInfinitoDireita, &QAbstractButton::clicked, this, &Form10::LateralInfinitoDireita_Click);
@@ -239,18 +208,9 @@ void Form10::Form_Load() {
         label->setFont(symbolLabelFont());
         label->setText(symbolText(QString::fromUtf8(text)));
     }
-    graph_.setColours(QBColor(9), QBColor(15));
-    // No asymptote option chosen, axes in units, no graph yet.
+    // No asymptote option chosen; axes in units, no graph yet.
     for (QRadioButton* option : {HorizontalDireita, HorizontalEsquerda, Verticais, Oblíquas}) kit::uncheck(option);
-    graph_.frame().EmRadianos = false;
-    GráficoDesenhado = false;
-    Picture1->show();
-    Picture2->hide();
-}
-
-void Form10::Form_Activate() {
-    DesenharEixos();
-    Função1->setFocus();
+    loadGraph();
 }
 
 void Form10::LimparResultados() {
@@ -306,29 +266,9 @@ void Form10::Label7_DblClick() { clearResult(Label7, nullptr); }
 void Form10::Label15_Click() { clearResult(Label15, MaisInfinito); }
 void Form10::Label15_DblClick() { clearResult(Label15, nullptr); }
 
-void Form10::ApagarGráfico_Click() {
-    graph_.apagar();
-    LimparResultados();
-    GráficoDesenhado = false;
-}
-
-void Form10::CorGráfico_Click() { graph_.chooseGraphColour(platform(), this); }
-
-void Form10::CorFundo_Click() {
-    graph_.chooseBackground(platform(), this);
-    GráficoDesenhado = false;
-}
-
-void Form10::EixosRad_Click() {
-    graph_.switchUnits(EixosRad);
-    LimparResultados();
-    GráficoDesenhado = false;
-}
-
-void Form10::CopiarFunção_Click() { graph_.copy(platform()); }
-
-void Form10::Exemplos_Click() {
-    navigator().showFor(WindowId::Form5, windowId());
+// Apagar and the units/radians switch take the results and the point with the graph.
+void Form10::graphErased(GraphCommand by) {
+    if (by != GraphCommand::Fundo) LimparResultados();
 }
 
 bool Form10::mayRun(const std::optional<infinite::Refusal>& refusal, QRadioButton* option) {

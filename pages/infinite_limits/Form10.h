@@ -11,8 +11,7 @@
 // carries them out through the kit.
 
 #include "kit/Animation.h"
-#include "kit/GraphWindow.h"
-#include "kit/PageWindow.h"
+#include "kit/GraphPage.h"
 #include "limits/Asymptotes.h"
 #include "pages/infinite_limits/LimitLogic.h"
 
@@ -25,18 +24,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QScrollBar;
-class QToolButton;
-class Surface;
 
-class Form10 : public PageWindow {
+class Form10 : public kit::GraphPage {
 public:
     Form10(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
-    ~Form10() override;
-
-    // Page state, as the limit commands see it.
-    bool graphDrawn() const { return GráficoDesenhado; }
-    const FrameVars& frame() const { return graph_.frame(); }
 
     // The lines the last asymptote command drew: vertical ones by their
     // abscissa, the others as y = mx + b (m = 0 for a horizontal one) over
@@ -47,12 +38,9 @@ public:
     };
     const Asymptotes& lastAsymptotes() const { return lastAsymptotes_; }
 
-protected:
-    void Form_Activate() override;
-
 private:
-    // Controls (Form10.cpp).
-    void buildControls();
+    // Controls (Form10.cpp): the left column, then the six framed groups of
+    // the right-hand column from top to bottom, connected once.
     void buildTitleAndGraph(QWidget* area);
     void buildFunctionAndOptions(QWidget* area);
     void buildLimitFrames(QWidget* area);
@@ -60,10 +48,7 @@ private:
     void connectControls();
     void Form_Load();
 
-    void DesenharEixos() { graph_.DesenharEixos(); }
     void LimparResultados();
-    void BloquearEntradas() { lock_->BloquearEntradas(); }
-    void DesbloquearEntradas() { lock_->DesbloquearEntradas(); }
 
     // Result labels: numbers keep the label's font; infinities set the
     // Symbol font, "não" sets Courier New.
@@ -82,12 +67,7 @@ private:
     void Label15_DblClick();
 
     // The graph commands (Form10.cpp).
-    void ApagarGráfico_Click();
-    void CorGráfico_Click();
-    void CorFundo_Click();
-    void EixosRad_Click();
-    void CopiarFunção_Click();
-    void Exemplos_Click();
+    void graphErased(GraphCommand by) override;
 
     // Drawing the graph (Form10Plot.cpp).
     void DesenharGráfico_Click();
@@ -130,26 +110,15 @@ private:
 
     // Controls, by their design names.
     QLabel* Label1 = nullptr;
-    GraphWindow graph_;
-    Surface* Picture1 = nullptr;
-    Surface* Picture2 = nullptr;
     std::array<Overlay*, 3> Image1{};
 
     QGroupBox* Frame2 = nullptr;
     QLabel* Label5 = nullptr;
-    QLineEdit* Função1 = nullptr;
     QLineEdit* Função2 = nullptr;
     QLineEdit* Função3 = nullptr;
     QLineEdit* Função4 = nullptr;
 
     QGroupBox* FrameOpções = nullptr;
-    QToolButton* DesenharGráfico = nullptr;
-    QToolButton* ApagarGráfico = nullptr;
-    QToolButton* CorGráfico = nullptr;
-    QToolButton* CorFundo = nullptr;
-    QToolButton* CopiarFunção = nullptr;
-    QToolButton* EixosRad = nullptr;
-    QToolButton* Exemplos = nullptr;
 
     QGroupBox* LimitesLaterais = nullptr;
     QLabel* Label3 = nullptr;
@@ -178,14 +147,7 @@ private:
     QRadioButton* HorizontalDireita = nullptr;
 
     QGroupBox* Velocidade = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-
-    // The kit's pieces of the page's animations, made with the controls.
-    std::optional<kit::Pace> pace_;
-    std::optional<kit::Runner> runner_;
-    std::optional<kit::InputLock> lock_;
 
     // Page variables.
-    bool GráficoDesenhado = false;
     Asymptotes lastAsymptotes_;
 };

@@ -72,14 +72,13 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& title, QRect 
 }  // namespace
 
 Form1::Form1(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form1, nav, platform, parent), graph_(client(), kGraphStyle) {
+    : kit::GraphPage(WindowId::Form1, nav, platform, kGraphStyle, WindowId::Form5, parent) {
     setObjectName(QStringLiteral("Form1"));
     buildControls();
     connectControls();
     Form_Load();
 }
 
-Form1::~Form1() = default;
 
 void Form1::buildControls() {
     QWidget* area = client();
@@ -88,12 +87,9 @@ void Form1::buildControls() {
     buildLimitAndSpeed(area);
     buildOptions(area);
     decorate(area);
-    pace_.emplace(platform(), HScroll1);
-    runner_.emplace(*this, *pace_);
+    buildAnimationKit({Função1, FimEsq, Função2, InícioDir, PontoX, PontoY, PontoLimite},
+                      {LimiteEsquerda, LimiteDireita});
     pauseButtons_.emplace(*runner_, Parar, Continuar);
-    lock_.emplace(std::vector<QWidget*>{Função1, FimEsq, Função2, InícioDir, PontoX, PontoY, PontoLimite, Desenhar,
-                                        ApagarGráfico, CorGráfico, CorFundo, EixosRad, CopiarFunção, Exemplos},
-                  std::vector<QAbstractButton*>{LimiteEsquerda, LimiteDireita});
 }
 
 void Form1::buildTitleAndGraph(QWidget* area) {
@@ -102,9 +98,7 @@ void Form1::buildTitleAndGraph(QWidget* area) {
     Label7->move(twipsPoint(1260, 360));
     Label7->adjustSize();
 
-    // The graph window and the pictures over it.
-    Picture1 = &graph_.Picture1();
-    Picture2 = graph_.Picture2();
+    // The pictures over the graph window.
     const std::array<QImage, 14> pictures = kit::ballPictures(devicePixelRatioF());
     for (int i = 0; i < 14; ++i) Image1[i] = graph_.addPicture(pictures[i], QStringLiteral("Image1(%1)").arg(i));
 }
@@ -197,9 +191,7 @@ void Form1::buildLimitAndSpeed(QWidget* area) {
 
     // Speed.
     Frame8 = group(area, "Frame8", QStringLiteral("Velocidade"), twipsRect(9620, 8040, 5530, 1095));
-    Frame8->setToolTip(QStringLiteral(
-        "Utilize as setas nas extremidades ou a barra de deslocamento para alterar a velocidade dos movimentos."));
-    HScroll1 = kit::speedBar(Frame8, {12, 20, 344, 18});
+    buildSpeed(Frame8, {12, 20, 344, 18});
     caption(Frame8, QStringLiteral("(Clique sobre o cursor para parar o movimento)"), {12, 44, 344, 20})
         ->setAlignment(Qt::AlignCenter);
 }
@@ -209,20 +201,12 @@ void Form1::buildOptions(QWidget* area) {
     FrameOpções = group(area, "FrameOpções", QStringLiteral("Opções"), twipsRect(9620, 9480, 5530, 1095));
     const int side = twips(615);
     const int gap = 4;
-    int left = (FrameOpções->width() - 7 * side - 6 * gap) / 2;
-    auto nextButton = [&](const char* name, GraphCommand command) {
-        QToolButton* b = graphCommandButton(FrameOpções, name, command, {left, 24, side, side},
-                                            {side * 11 / 20, side * 11 / 20});
-        left += side + gap;
-        return b;
-    };
-    Desenhar = nextButton("Desenhar", GraphCommand::Desenhar);
-    ApagarGráfico = nextButton("ApagarGráfico", GraphCommand::Apagar);
-    CorGráfico = nextButton("CorGráfico", GraphCommand::Cor);
-    CorFundo = nextButton("CorFundo", GraphCommand::Fundo);
-    EixosRad = nextButton("EixosRad", GraphCommand::Radianos);
-    CopiarFunção = nextButton("CopiarFunção", GraphCommand::Copiar);
-    Exemplos = nextButton("Exemplos", GraphCommand::Exemplos);
+    const int left = (FrameOpções->width() - 7 * side - 6 * gap) / 2;
+    using C = GraphCommand;
+    buildCommands(
+        FrameOpções, {C::Desenhar, C::Apagar, C::Cor, C::Fundo, C::Radianos, C::Copiar, C::Exemplos},
+        [&](int i) { return QRect(left + i * (side + gap), 24, side, side); }, {side * 11 / 20, side * 11 / 20},
+        "Desenhar");
 }
 
 // The red rectangles around the groups and the blue lines between the first four.
@@ -241,13 +225,8 @@ void Form1::decorate(QWidget* area) {
 }
 
 void Form1::connectControls() {
-    connect(Desenhar, &QAbstractButton::clicked, this, &Form1::Desenhar_Click);
-    connect(ApagarGráfico, &QAbstractButton::clicked, this, &Form1::ApagarGráfico_Click);
-    connect(CorGráfico, &QAbstractButton::clicked, this, &Form1::CorGráfico_Click);
-    connect(CorFundo, &QAbstractButton::clicked, this, &Form1::CorFundo_Click);
-    connect(EixosRad, &QAbstractButton::clicked, this, &Form1::EixosRad_Click);
-    connect(CopiarFunção, &QAbstractButton::clicked, this, &Form1::CopiarFunção_Click);
-    connect(Exemplos, &QAbstractButton::clicked, this, &Form1::Exemplos_Click);
+    connectCommands();
+    connect(desenhar(), &QAbstractButton::clicked, this, &Form1::Desenhar_Click);
     connect(LimiteEsquerda, &QAbstractButton::clicked, this, &Form1::LimiteEsquerda_Click);
     connect(LimiteDireita, &QAbstractButton::clicked, this, &Form1::LimiteDireita_Click);
     connect(Parar, &QAbstractButton::clicked, this, &Form1::Parar_Click);
@@ -265,21 +244,10 @@ void Form1::Form_Load() {
     hideImages();
     ComPontoExtra = false;
     kit::uncheckAll(limites);
-    GráficoDesenhado = false;
-    graph_.frame().EmRadianos = false;
-    graph_.setColours(QBColor(9), QBColor(15));
+    loadGraph();
     AbertaEsquerda->setChecked(true);
     AbertaDireita->setChecked(true);
-    Picture1->show();
-    Picture2->hide();
 }
-
-void Form1::Form_Activate() {
-    DesenharEixos();
-    Função1->setFocus();
-}
-
-void Form1::DesenharEixos() { graph_.DesenharEixos(); }
 
 void Form1::hideImages() {
     for (Overlay* image : Image1) image->hide();
@@ -287,31 +255,14 @@ void Form1::hideImages() {
 
 // ---- The graph commands and the double-clicks on the ball options ---------------
 
-void Form1::ApagarGráfico_Click() {
-    graph_.apagar();
+// Erasing the graph takes the limit options with it, and Apagar the results.
+void Form1::graphErased(GraphCommand by) {
+    if (by == GraphCommand::Radianos) return;
     kit::uncheckAll(limites);
-    Label18->clear();
-    Label19->clear();
-    GráficoDesenhado = false;
-}
-
-void Form1::CorGráfico_Click() { graph_.chooseGraphColour(platform(), this); }
-
-void Form1::CorFundo_Click() {
-    graph_.chooseBackground(platform(), this);
-    kit::uncheckAll(limites);
-    GráficoDesenhado = false;
-}
-
-void Form1::EixosRad_Click() {
-    graph_.switchUnits(EixosRad);
-    GráficoDesenhado = false;
-}
-
-void Form1::CopiarFunção_Click() { graph_.copy(platform()); }
-
-void Form1::Exemplos_Click() {
-    navigator().showFor(WindowId::Form5, windowId());
+    if (by == GraphCommand::Apagar) {
+        Label18->clear();
+        Label19->clear();
+    }
 }
 
 void Form1::AbertaEsquerda_DblClick() { kit::uncheckAll(bolaEsquerda); }

@@ -11,8 +11,7 @@
 // them out through the kit.
 
 #include "kit/Animation.h"
-#include "kit/GraphWindow.h"
-#include "kit/PageWindow.h"
+#include "kit/GraphPage.h"
 #include "pages/point_limit/PointLimitLogic.h"
 
 #include <QColor>
@@ -26,31 +25,21 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QScrollBar;
 class QToolButton;
 class Overlay;
-class Surface;
 class clsEquation;
 
-class Form1 : public PageWindow {
+class Form1 : public kit::GraphPage {
 public:
     Form1(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
-    ~Form1() override;
 
     // Page state, read only.
-    bool graphDrawn() const { return GráficoDesenhado; }
     const point_limit::Casos& casos() const { return Casos; }
     double fimRamo1() const { return FimRamo1; }
     double inícioRamo2() const { return InícioRamo2; }
     bool comPontoExtra() const { return ComPontoExtra; }
     double xLimite() const { return XLimite; }
     bool podeContinuar() const { return pauseButtons_->PodeContinuar(); }
-    const FrameVars& frame() const { return graph_.frame(); }
-    QColor corGráfico() const { return graph_.graphColour(); }
-    QColor corFundo() const { return graph_.backgroundColour(); }
-
-protected:
-    void Form_Activate() override;
 
 private:
     // Controls (Form1.cpp).
@@ -63,15 +52,9 @@ private:
     void connectControls();
     void Form_Load();
 
-    // The frame, the graph commands and the double-clicks (Form1.cpp).
-    void DesenharEixos();
+    // What erasing the graph does to the results, and the double-clicks (Form1.cpp).
+    void graphErased(GraphCommand by) override;
     void hideImages();
-    void ApagarGráfico_Click();
-    void CorGráfico_Click();
-    void CorFundo_Click();
-    void EixosRad_Click();
-    void CopiarFunção_Click();
-    void Exemplos_Click();
     void AbertaEsquerda_DblClick();
     void FechadaEsquerda_DblClick();
     void AbertaDireita_DblClick();
@@ -83,7 +66,7 @@ private:
     void dropExtraPointOnABranch();
     bool checkClosedBalls();
     void drawFunction(clsEquation& eq);
-    void plotBranch(clsEquation& eq, const QString& text, double from, double to);
+    void plotBranch(clsEquation& eq, LivePlot& live, const QString& text, double from, double to);
     void placeBall(Overlay* ball, double x, double y, double dy);
     bool refuse(const point_limit::Refusal& refusal);
 
@@ -111,20 +94,13 @@ private:
     void Label18_DblClick();
     void Label19_Click();
     void Label19_DblClick();
-    void BloquearEntradas() { lock_->BloquearEntradas(); }
-    void DesbloquearEntradas() { lock_->DesbloquearEntradas(); }
     void showResult(QLabel* label, const point_limit::ResultText& result);
-
 
     // Controls, by their design names.
     QLabel* Label7 = nullptr;
-    GraphWindow graph_;
-    Surface* Picture1 = nullptr;
-    Surface* Picture2 = nullptr;
     std::array<Overlay*, 14> Image1{};
 
     QGroupBox* Frame2 = nullptr;
-    QLineEdit* Função1 = nullptr;
     QLineEdit* FimEsq = nullptr;
     QWidget* Frame3 = nullptr;
     QRadioButton* AbertaEsquerda = nullptr;
@@ -159,25 +135,13 @@ private:
     QToolButton* Continuar = nullptr;
 
     QGroupBox* Frame8 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
 
     QGroupBox* FrameOpções = nullptr;
-    QToolButton* Desenhar = nullptr;
-    QToolButton* ApagarGráfico = nullptr;
-    QToolButton* CorGráfico = nullptr;
-    QToolButton* CorFundo = nullptr;
-    QToolButton* EixosRad = nullptr;
-    QToolButton* CopiarFunção = nullptr;
-    QToolButton* Exemplos = nullptr;
 
-    // The kit's pieces of the page's animations, made with the controls.
-    std::optional<kit::Pace> pace_;
-    std::optional<kit::Runner> runner_;
+    // Parar and Continuar over the page's runner.
     std::optional<kit::PauseButtons> pauseButtons_;
-    std::optional<kit::InputLock> lock_;
 
     // Page state.
-    bool GráficoDesenhado = false;
     double FimRamo1 = -12;
     double InícioRamo2 = 12;
     double YFimRamo1 = 0;
@@ -187,5 +151,4 @@ private:
     bool ComPontoExtra = false;
     point_limit::Casos Casos{};
     double XLimite = 0;
-    bool livePainted_ = false;  // the live surface was painted during this drawing
 };

@@ -3,7 +3,6 @@
 
 #include "pages/point_limit/Form1.h"
 
-#include "graph/BranchPoints.h"
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "graph/core/Palette.h"
@@ -14,7 +13,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -126,8 +124,7 @@ void Form1::Desenhar_Click() {
     } catch (const EquationError& error) {
         // The drawing stops where it is; what was plotted stays.
         message(QString::fromUtf8(kErrorPrefix) + QString::fromStdString(error.description));
-        Picture1->show();
-        Picture2->hide();
+        showPersistent();
         GráficoDesenhado = false;
     }
 }
@@ -226,10 +223,10 @@ void Form1::drawFunction(clsEquation& eq) {
 
     // The user watches the live surface while the branches are plotted; it
     // takes Picture1's place at its first repaint (nothing shows before).
-    livePainted_ = false;
+    LivePlot live(*this, kLiveRepaintMs);
     const PlotPlan plan = planPlots(Casos, FimRamo1, InícioRamo2, f.XMin, f.XMax, ComPontoExtra, XExtra);
     for (const BranchPlot& plot : plan.plots)
-        plotBranch(eq, (plot.branch == 1 ? Função1 : Função2)->text(), plot.from, plot.to);
+        plotBranch(eq, live, (plot.branch == 1 ? Função1 : Função2)->text(), plot.from, plot.to);
     for (int branch : plan.holes)
         placeBall(Image1[13], XExtra, branch == 1 ? YRamo1Extra : YRamo2Extra, kPointDy);
 
@@ -250,38 +247,17 @@ void Form1::drawFunction(clsEquation& eq) {
     Picture1->setDrawStyle(DrawStyle::Solid);
     Picture1->setForeColor(QColor(QBColor(0)));
     GráficoDesenhado = true;
-    Picture1->show();
-    Picture2->hide();
+    live.end();
 }
 
-// Plots `text` at x = from, from + 0.001, ... while x <= to, each point inside
-// the open window set on both surfaces (once per pixel); the live surface is
-// repainted every few milliseconds so the curve grows on screen without
-// processing events. A sample where the function has no value (a domain
-// stop; a division left undone: 1/x right at 0 would give 1; a failure at
-// that x alone, such as exp(1/x) overflowing near 0) sets no point; a branch
-// none of whose samples has a value stops the drawing with its failure.
-void Form1::plotBranch(clsEquation& eq, const QString& text, double from, double to) {
+// Plots `text` at x = from, from + 0.001, ... while x <= to. A sample where
+// the function has no value (a domain stop; a division left undone: 1/x right
+// at 0 would give 1; a failure at that x alone, such as exp(1/x) overflowing
+// near 0) sets no point; a branch none of whose samples has a value stops the
+// drawing with its failure.
+void Form1::plotBranch(clsEquation& eq, LivePlot& live, const QString& text, double from, double to) {
     eq.Equation(text.toStdString());
-    QElapsedTimer sinceRepaint;
-    sinceRepaint.start();
-    BranchPoints points(*Picture1, Picture2, graph_.graphColour().rgb());
     eqn::CurveSampler evaluate(eq);
-    auto repaintNowAndThen = [&] {
-        if (sinceRepaint.elapsed() < kLiveRepaintMs) return;
-        // The first time the whole live surface, shown in Picture1's place;
-        // then only the points drawn since.
-        if (livePainted_) {
-            Picture2->flushToScreen();
-        } else {
-            Picture1->hide();
-            Picture2->show();
-            Picture2->repaint();
-        }
-        livePainted_ = true;
-        sinceRepaint.restart();
-    };
-    const FrameVars& f = graph_.frame();
-    sampleBranch(points, from, to, kPlotStep, f.YMin, f.YMax, evaluate, repaintNowAndThen);
+    live.plot(evaluate, from, to, kPlotStep);
     evaluate.throwIfNoValue();
 }

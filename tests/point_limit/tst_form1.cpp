@@ -95,7 +95,7 @@ private slots:
         QVERIFY(button("Parar")->isVisible() && button("Continuar")->isVisible());
         QCOMPARE(button("Parar")->geometry(), button("Continuar")->geometry());
         QVERIFY(!page->graphDrawn());
-        QCOMPARE(page->corGráfico(), QColor(0, 0, 255));
+        QCOMPARE(page->graphColour(), QColor(0, 0, 255));
         // The activation drew the empty frame: axes, no graph, no balls.
         QCOMPARE(pixelAt(0, 5), kBlack);
         QCOMPARE(pixelAt(-5, -4), kWhite);
@@ -1025,7 +1025,7 @@ private slots:
         draw();
         QCOMPARE(pixelAt(-5, -4), qRgb(255, 0, 0));
         button("CorGráfico")->click();  // cancelled
-        QCOMPARE(page->corGráfico(), QColor(255, 0, 0));
+        QCOMPARE(page->graphColour(), QColor(255, 0, 0));
     }
 
     void background() {
