@@ -28,41 +28,34 @@ constexpr double kMarkerDy = 0.6;
 void Form1::LimiteEsquerda_Click() { runLimit(Side::Left); }
 void Form1::LimiteDireita_Click() { runLimit(Side::Right); }
 
-// The checks before the walk, in the design's order; the point is evaluated
-// on its own. False when the command ends here (the page unlocked).
+// The checks before the walk, in their order (the plan's), the point
+// evaluated on its own among them. False when the command ends here (the
+// page unlocked).
 bool Form1::checkLimitCommand(Side side) {
     QRadioButton* option = side == Side::Right ? LimiteDireita : LimiteEsquerda;
-    auto refuse = [&](Message m) { message(QString::fromUtf8(text(m))); };
-    if (PontoLimite->text().trimmed().isEmpty()) {
-        refuse(Message::NoLimitPoint);
-        kit::uncheck(option);
-        return false;
-    }
-    if (!GráficoDesenhado) {
-        refuse(Message::DrawFirst);  // the option stays selected
+    if (const auto refusal = checkLimit(!PontoLimite->text().trimmed().isEmpty(), GráficoDesenhado)) {
+        message(QString::fromUtf8(text(refusal->message)));
+        if (refusal->unchecksOption) kit::uncheck(option);
         return false;
     }
     if (refusesTypedText({PontoLimite, Função1, Função2}, option)) return false;
     BloquearEntradas();
     // A point text the interpreter rejects is reported, not walked to.
     eqn::Evaluator point(PontoLimite->text().toStdString());
-    if (const eqn::Reading& r = point.alone(); r.failed) {
+    const eqn::Reading& r = point.alone();
+    if (r.failed) {
         message(QString::fromUtf8(kErrorPrefix) + QString::fromStdString(r.error));
         kit::uncheckAll(limites);
-        DesbloquearEntradas();
-        PontoLimite->setFocus();
-        return false;
     } else {
         XLimite = r.y;
+        const FrameVars& f = graph_.frame();
+        const auto outside = checkLimitPoint(XLimite, f.XMin, f.XMax);
+        if (!outside) return true;
+        message(QString::fromUtf8(text(*outside)));
     }
-    const FrameVars& f = graph_.frame();
-    if (!(XLimite >= f.XMin && XLimite <= f.XMax)) {
-        refuse(Message::PointOutsideWindow);
-        DesbloquearEntradas();
-        PontoLimite->setFocus();
-        return false;
-    }
-    return true;
+    DesbloquearEntradas();
+    PontoLimite->setFocus();
+    return false;
 }
 
 void Form1::runLimit(Side side) {

@@ -92,18 +92,16 @@ void Form1::Desenhar_Click() {
     Função1->setText(Função1->text().trimmed());
     Função2->setText(Função2->text().trimmed());
 
-    // A branch without an expression has no end and no ball.
     const bool hasFunção1 = !Função1->text().isEmpty();
     const bool hasFunção2 = !Função2->text().isEmpty();
-    if (hasFunção1 || hasFunção2) {
-        if (!hasFunção2) {
-            kit::uncheckAll(bolaDireita);
-            InícioDir->clear();
-        }
-        if (!hasFunção1) {
-            kit::uncheckAll(bolaEsquerda);
-            FimEsq->clear();
-        }
+    const ClearedBranches cleared = absentBranches(hasFunção1, hasFunção2);
+    if (cleared.branch2) {
+        kit::uncheckAll(bolaDireita);
+        InícioDir->clear();
+    }
+    if (cleared.branch1) {
+        kit::uncheckAll(bolaEsquerda);
+        FimEsq->clear();
     }
     const TextsGiven given{hasFunção1,        hasFunção2,         !isEmpty(FimEsq),
                            !isEmpty(InícioDir), !isEmpty(PontoX), !isEmpty(PontoY)};

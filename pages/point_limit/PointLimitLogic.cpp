@@ -54,6 +54,11 @@ bool withIcon(Message message) {
     }
 }
 
+ClearedBranches absentBranches(bool hasFunção1, bool hasFunção2) {
+    if (!hasFunção1 && !hasFunção2) return {};
+    return {!hasFunção1, !hasFunção2};
+}
+
 std::optional<Refusal> checkTexts(const TextsGiven& t) {
     if (!t.Função1 && !t.Função2) return Refusal{Message::NoExpressions, Focus::Função1};
     if (t.Função1 && !t.FimEsq) return Refusal{Message::NoEndOfBranch1, Focus::FimEsq};
@@ -159,6 +164,17 @@ std::vector<double> separationLines(double FimRamo1, double InícioRamo2) {
 }
 
 double walkStep(Side side) { return side == Side::Left ? +0.001 : -0.001; }
+
+std::optional<LimitRefusal> checkLimit(bool hasPoint, bool graphDrawn) {
+    if (!hasPoint) return LimitRefusal{Message::NoLimitPoint, true};
+    if (!graphDrawn) return LimitRefusal{Message::DrawFirst, false};
+    return std::nullopt;
+}
+
+std::optional<Message> checkLimitPoint(double XLimite, double xMin, double xMax) {
+    if (!(XLimite >= xMin && XLimite <= xMax)) return Message::PointOutsideWindow;
+    return std::nullopt;
+}
 
 namespace {
 

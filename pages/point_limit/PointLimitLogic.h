@@ -47,6 +47,14 @@ struct Refusal {
     Focus focus = Focus::None;
 };
 
+// A drawing clears the end box and the ball options of a branch without an
+// expression (it has no end and no ball), unless neither branch has one.
+struct ClearedBranches {
+    bool branch1 = false;
+    bool branch2 = false;
+};
+ClearedBranches absentBranches(bool hasFunção1, bool hasFunção2);
+
 // Which inputs are given (not empty after trimming), for the checks made
 // before any evaluation. A branch without an expression has already had its
 // end box emptied.
@@ -133,6 +141,18 @@ struct Walk {
     double from = 0;
     double to = 0;
 };
+
+// The checks of a limit command before its point is evaluated, in order: no
+// point (the option is unchecked), then no graph drawn (the option stays
+// selected).
+struct LimitRefusal {
+    Message message;
+    bool unchecksOption = true;
+};
+std::optional<LimitRefusal> checkLimit(bool hasPoint, bool graphDrawn);
+// The evaluated point (NaN when its text could not be evaluated is the
+// page's business before this) against the window.
+std::optional<Message> checkLimitPoint(double XLimite, double xMin, double xMax);
 
 // Either a message that ends the command, or the walks to run in order.
 struct LimitPlan {

@@ -43,6 +43,36 @@ struct TextCase {
     Focus focus;
 };
 
+// A branch without an expression loses its end and ball; with neither
+// given nothing is cleared (the message asks for one).
+TEST(PointLimitChecks, AbsentBranchesAreCleared) {
+    struct Row {
+        bool f1, f2, clears1, clears2;
+    };
+    for (const Row& r : {Row{true, true, false, false}, Row{true, false, false, true}, Row{false, true, true, false},
+                         Row{false, false, false, false}}) {
+        const ClearedBranches c = absentBranches(r.f1, r.f2);
+        EXPECT_EQ(c.branch1, r.clears1) << r.f1 << r.f2;
+        EXPECT_EQ(c.branch2, r.clears2) << r.f1 << r.f2;
+    }
+}
+
+// The limit command's checks in order: the point, then the graph (whose
+// refusal keeps the option selected), then the evaluated point's place.
+TEST(PointLimitChecks, LimitCommandInOrder) {
+    auto shown = [](std::optional<LimitRefusal> r) { return r ? std::string(text(r->message)) : std::string(); };
+    EXPECT_EQ(shown(checkLimit(false, false)), "Falta indicar o ponto onde deseja calcular o limite.");
+    EXPECT_TRUE(checkLimit(false, true)->unchecksOption);
+    EXPECT_EQ(shown(checkLimit(true, false)), "Deve desenhar primeiro o gráfico da função.");
+    EXPECT_FALSE(checkLimit(true, false)->unchecksOption);
+    EXPECT_FALSE(checkLimit(true, true));
+    EXPECT_FALSE(checkLimitPoint(-12, -12, 12));
+    EXPECT_FALSE(checkLimitPoint(12, -12, 12));
+    EXPECT_STREQ(text(*checkLimitPoint(12.001, -12, 12)),
+                 "O ponto para calcular o limite deve estar compreendido entre Xmin e Xmax.");
+    EXPECT_TRUE(checkLimitPoint(std::nan(""), -12, 12));
+}
+
 TEST(PointLimitChecks, TextsInOrder) {
     // Fields: função1, função2, fimEsq, inícioDir, pontoX, pontoY.
     const TextCase cases[] = {
