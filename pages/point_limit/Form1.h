@@ -34,12 +34,12 @@ public:
     Form1(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
     // Page state, read only.
-    const point_limit::Casos& casos() const { return Casos; }
-    double fimRamo1() const { return FimRamo1; }
-    double inícioRamo2() const { return InícioRamo2; }
-    bool comPontoExtra() const { return ComPontoExtra; }
-    double xLimite() const { return XLimite; }
-    bool podeContinuar() const { return pauseButtons_->PodeContinuar(); }
+    const point_limit::Casos& cases() const { return Casos; }
+    double branch1End() const { return FimRamo1; }
+    double branch2Start() const { return InícioRamo2; }
+    bool hasExtraPoint() const { return ComPontoExtra; }
+    double limitPoint() const { return XLimite; }
+    bool mayContinue() const { return pauseButtons_->PodeContinuar(); }
 
 private:
     // Controls (Form1.cpp).

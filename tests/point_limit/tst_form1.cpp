@@ -132,7 +132,7 @@ private slots:
         draw();
         QVERIFY(platform->messages.empty());
         QVERIFY(page->graphDrawn());
-        QCOMPARE(page->casos()[0], 1);
+        QCOMPARE(page->cases()[0], 1);
         // Both branches in the graph colour, nothing between them.
         QCOMPARE(pixelAt(-5, -4), kBlue);
         QCOMPARE(pixelAt(7, -6), kBlue);
@@ -488,7 +488,7 @@ private slots:
         draw();
         QVERIFY(page->graphDrawn());
         for (int k = 0; k < 13; ++k)
-            QCOMPARE(int(page->casos()[k]), entries.contains(k) ? k + 1 : 0);
+            QCOMPARE(int(page->cases()[k]), entries.contains(k) ? k + 1 : 0);
         QCOMPARE(image1(13)->isVisible(), hole);
         if (hole) {
             const double px = text("PontoX")->text().toDouble();
@@ -576,7 +576,7 @@ private slots:
         QVERIFY(!option("AbertaEsquerda")->isChecked() && !option("FechadaEsquerda")->isChecked() &&
                 !option("SemBolaEsquerda")->isChecked());
         QCOMPARE(text("FimEsq")->text(), QString());
-        QCOMPARE(page->fimRamo1(), -12.0);
+        QCOMPARE(page->branch1End(), -12.0);
         QCOMPARE(pixelAt(3, 9), kBlue);
         QCOMPARE(pixelAt(1, 1), kWhite);  // not plotted left of its start
         QVERIFY(!image1(8)->isVisible());
@@ -899,7 +899,7 @@ private slots:
         // Paused after 99 frames: nothing rings any more, the walk stands
         // still with its frame on the screen, the speed bar still works.
         QVERIFY(!platform->animating());
-        QVERIFY(!page->podeContinuar());
+        QVERIFY(!page->mayContinue());
         QVERIFY(button("Continuar")->isVisible() && !button("Parar")->isVisible());
         const QString frozen = label("Label19")->text();
         QVERIFY(!frozen.isEmpty());
@@ -909,7 +909,7 @@ private slots:
         speed->setValue(10);
         QTest::mouseClick(button("Continuar"), Qt::LeftButton);
         QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
-        QVERIFY(page->podeContinuar());
+        QVERIFY(page->mayContinue());
         platform->runAnimations();
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
         QVERIFY(text("Função1")->isEnabled());
