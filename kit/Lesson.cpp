@@ -42,13 +42,16 @@ constexpr FrameStyle kLessonFrame{.blackForeColour = true, .arrowheadsBeforeAxes
 
 }  // namespace
 
-LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const LessonLayout& layout,
+LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const LessonContent& content,
                        QWidget* parent)
-    : PageWindow(id, nav, platform, parent), graph_(client(), kLessonFrame) {
+    : PageWindow(id, nav, platform, parent),
+      plan_(content.plan),
+      axesOnActivation_(content.axesOnActivation),
+      graph_(client(), kLessonFrame) {
     QWidget* area = client();
-    Label1 = label(area, "Label1", QString::fromUtf8(layout.title), {}, standInFont(QStringLiteral("Comic Sans MS"), 14.25, true),
-                   kRed);
-    Label1->move(twipsPoint(layout.titleAt.x(), layout.titleAt.y()));
+    Label1 = label(area, "Label1", QString::fromUtf8(content.title), {},
+                   standInFont(QStringLiteral("Comic Sans MS"), 14.25, true), kRed);
+    Label1->move(twipsPoint(content.titleAt.x(), content.titleAt.y()));
     Label1->adjustSize();
 
     Picture1 = &graph_.Picture1();
@@ -59,8 +62,8 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
     // The cover fills the graph window's client area, and more to the left
     // when it starts left of it.
     const QRect client = Picture1->contentsRect();
-    const int coverLeft = twips(layout.coverLeft);
-    Image5 = new TextPicture(pictureResource(layout.folder, QStringLiteral("capa")),
+    const int coverLeft = twips(content.coverLeft);
+    Image5 = new TextPicture(pictureResource(content.folder, QStringLiteral("capa")),
                              QSize(client.width() - coverLeft, client.height()), {}, Picture1);
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->move(client.topLeft() + QPoint(coverLeft, 0));
@@ -77,12 +80,12 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
         w->raise();
 
     // The steps' pictures, in the column right of the graph window.
-    for (int k = 0; k <= layout.lastPicture; ++k) {
-        if (k == layout.unusedPicture) {
+    for (int k = 0; k <= content.lastPicture; ++k) {
+        if (k == content.unusedPicture) {
             Image4.push_back(nullptr);
             continue;
         }
-        auto* picture = new TextPicture(pictureResource(layout.folder, QStringLiteral("%1").arg(k, 2, 10, QChar('0'))),
+        auto* picture = new TextPicture(pictureResource(content.folder, QStringLiteral("%1").arg(k, 2, 10, QChar('0'))),
                                         kLessonPictureSize, {}, area);
         picture->setObjectName(QStringLiteral("Image4(%1)").arg(k));
         picture->move(twipsPoint(9600, 60));
@@ -91,7 +94,8 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
     }
 
     Opções = group(area, "Opções", QStringLiteral("Opções"),
-                   twipsRect(layout.opçõesAt.x(), layout.opçõesAt.y(), 5535, 1215), pageFont(true), GroupLook::Etched);
+                   twipsRect(content.opçõesAt.x(), content.opçõesAt.y(), 5535, 1215), pageFont(true),
+                   GroupLook::Etched);
     const QRect stepButton = twipsRect(300, 360, 615, 615);
     const QSize face(stepButton.height() * 11 / 20, stepButton.height() * 11 / 20);
     Seguinte = pictureButton(Opções, "Seguinte", QStringLiteral("Seguinte"), Face::Seguinte, stepButton, face,
@@ -100,19 +104,109 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
                              stepButton.translated(twips(1380 - 300), 0), face,
                              QStringLiteral("Ir para a página anterior."));
     Label2 = label(Opções, "Label2", QStringLiteral("Página activa:"), {}, pageFont(), kBlue);
-    Label2->move(twipsPoint(layout.label2At.x(), layout.label2At.y()));
+    Label2->move(twipsPoint(content.label2At.x(), content.label2At.y()));
     Label2->adjustSize();
-    Label3 = resultLabel(Opções, "Label3", twipsRect(layout.label3At.x(), layout.label3At.y(), 615, 255), pageFont(),
-                         Qt::black);
+    Label3 = resultLabel(Opções, "Label3", twipsRect(content.label3At.x(), content.label3At.y(), 615, 255),
+                         pageFont(), Qt::black);
+
+    if (const auto& controls = content.animationControls) {
+        const QRect pauseButton = twipsRect(controls->pauseAt.x(), controls->pauseAt.y(), 615, 615);
+        const auto pause =
+            pauseButtons(Opções, pauseButton, {pauseButton.height() * 11 / 20, pauseButton.height() * 11 / 20});
+        Parar = pause.Parar;
+        Continuar = pause.Continuar;
+        HScroll1 = speedBar(Opções, twipsRect(controls->speedBarAt.x(), controls->speedBarAt.y(), 1815, 315));
+        pace_.emplace(platform, HScroll1);
+        runner_.emplace(*this, *pace_);
+        pauseButtons_.emplace(*runner_, Parar, Continuar, PauseButtons::Enabling::WhilePaused);
+        connect(Parar, &QAbstractButton::clicked, this, [this] { pauseButtons_->Parar_Click(); });
+        connect(Continuar, &QAbstractButton::clicked, this, [this] { pauseButtons_->Continuar_Click(); });
+    }
+
+    connect(Seguinte, &QAbstractButton::clicked, this, &LessonPage::Seguinte_Click);
+    connect(Anterior, &QAbstractButton::clicked, this, &LessonPage::Anterior_Click);
+    Form_Load(content.noFrameUntilFirstStep);
 }
 
-int LessonPage::advance(int last) {
+void LessonPage::Form_Load(bool noFrame) {
+    // The graph window was placed when built; the step pictures and balls
+    // start hidden, and without a frame the arrowheads too.
+    for (Overlay* ball : Image1) ball->hide();
+    if (noFrame) {
+        graph_.Image2().hide();
+        graph_.Image3().hide();
+    }
+    hideAllPictures();
+    showPicture(0);
+    // The cover lies over the graph window until the first step.
+    Image5->show();
+    Picture1->setAutoRedraw(true);
+    Picture1->show();
+    PáginaActiva = 0;
+    Seguinte->setEnabled(true);
+    Anterior->setEnabled(false);
+    if (Parar) Parar->setEnabled(false);
+    if (Continuar) Continuar->setEnabled(false);
+    Label3->setText(QStringLiteral("0"));
+}
+
+void LessonPage::Form_Activate() {
+    if (axesOnActivation_) graph_.DesenharEixos();
+}
+
+void LessonPage::Seguinte_Click() {
+    const lesson::Step& row = plan_.step(advance());
+    setButtons(row.before);
+    showPicture(row.picture);
+    carryOut(row.graph, [this, &row] { finishStep(row); });
+}
+
+void LessonPage::Anterior_Click() {
+    PáginaActiva = qint16(plan_.replayedStep(PáginaActiva) - 1);
+    Seguinte_Click();
+}
+
+int LessonPage::advance() {
     hideAllPictures();
     Image5->hide();
     ++PáginaActiva;
     Label3->setText(QString::number(PáginaActiva));
-    if (PáginaActiva > last) PáginaActiva = qint16(last);
+    if (PáginaActiva > plan_.lastStep()) PáginaActiva = qint16(plan_.lastStep());
     return PáginaActiva;
+}
+
+void LessonPage::setButtons(const lesson::Buttons& b) {
+    if (b.Anterior) Anterior->setEnabled(*b.Anterior);
+    if (b.Seguinte) Seguinte->setEnabled(*b.Seguinte);
+    if (b.Parar && Parar) Parar->setEnabled(*b.Parar);
+    if (b.Continuar && Continuar) Continuar->setEnabled(*b.Continuar);
+}
+
+void LessonPage::carryOut(const lesson::GraphAction& action, std::function<void()> then) {
+    using lesson::BallAction;
+    if (const auto* graph = std::get_if<lesson::ExampleGraph>(&action)) {
+        drawGraph(graph->graph);
+        drawMarks(graph->added);
+    } else if (const auto* ball = std::get_if<BallAction>(&action)) {
+        switch (ball->kind) {
+        case BallAction::Kind::Show: showBall(ball->icon, ball->x, ball->y); break;
+        case BallAction::Kind::Move: ColocarIcone(ball->icon, ball->x, ball->y); break;
+        case BallAction::Kind::Hide: Image1[std::size_t(ball->icon)]->hide(); break;
+        }
+    } else if (const auto* animation = std::get_if<lesson::Animation>(&action)) {
+        animate(*animation, std::move(then));
+        return;
+    }
+    then();
+}
+
+void LessonPage::finishStep(const lesson::Step& row) {
+    if (row.final) Label3->setText(QStringLiteral("Final"));
+    if (row.pictureAfter >= 0) {
+        showPicture(row.picture, false);
+        showPicture(row.pictureAfter);
+    }
+    setButtons(row.after);
 }
 
 void LessonPage::showPicture(int k, bool shown) {

@@ -1,15 +1,21 @@
 #pragma once
-// What a lesson's graphs are made of, as data: plain C++ (no Qt), so that a
+// A lesson as data: its steps (the buttons before, the picture, what the
+// graph does, the picture and buttons after), Anterior's replay rule, and the
+// marks and animations its graphs are made of. Plain C++ (no Qt), so that a
 // lesson's tables live in its logic library and are tested without widgets;
-// the kit's LessonPage draws them.
+// the kit's LessonPage carries the steps out.
 
+#include <cmath>
+#include <optional>
 #include <span>
 #include <variant>
 
-namespace lesson {
+namespace kit::lesson {
 
 // An example function of a lesson, computed directly in double precision.
 using Function = double (*)(double);
+
+// ---- The marks of a graph ------------------------------------------------------
 
 // A branch sampled at from, from + 0.001, ... (each x the previous plus
 // 0.001) while x <= to, one point each; a clipped branch sets only the
@@ -39,12 +45,127 @@ struct Ball {
 
 using Mark = std::variant<Branch, Colour, Dotted, Ball>;
 
-// A lesson graph: the window prepared (bare axes, every ball hidden), the
-// graph colour 9, then its marks in order.
+// Marks in the order they are drawn.
 using Graph = std::span<const Mark>;
 
 // The colours of the lessons' graphs and of the black asymptotes.
 inline constexpr int kGraphColour = 9;
 inline constexpr int kBlack = 0;
 
-}  // namespace lesson
+// ---- What a step does to the graph window ----------------------------------------
+
+// An example graph: the window prepared afresh (bare axes, every ball
+// hidden), the graph colour and solid lines, `graph`'s marks; then `added`,
+// marks drawn on top of it.
+struct ExampleGraph {
+    Graph graph;
+    Graph added = {};
+};
+
+// A ball shown at (x, y), moved there (its visibility kept), or hidden.
+struct BallAction {
+    enum class Kind { Show, Move, Hide };
+    Kind kind;
+    int icon;
+    double x = 0, y = 0;
+};
+
+// An approach animation: a fuchsia ball (Image1(0)) walks the graph, a purple
+// one (Image1(1)) shows x on the x axis and a lime one (Image1(2)) the value
+// on the y axis, with dotted guide lines to both axes.
+
+// A pass: x from `from`, adding `step` each frame while x has not passed `to`.
+struct Pass {
+    double from, to, step;
+};
+// A dotted segment drawn at the end, in the invert mode the pass left or in
+// the not-merge-pen mode.
+struct Segment {
+    double x1, y1, x2, y2;
+    bool notMergePen;
+};
+struct Hide {
+    int icon;
+};
+struct PauseButtonsEnabled {
+    bool enabled;
+};
+using EndAction = std::variant<Ball, Segment, Hide, PauseButtonsEnabled>;
+
+struct Animation {
+    Function f;
+    bool tolerant;  // a value that is not a number keeps the previous one
+    std::span<const Pass> passes;
+    std::optional<Graph> startGraph;  // drawn afresh before the passes
+    bool enablePauseButtons;          // Parar and Continuar enabled at the start
+    std::span<const EndAction> atEnd;
+};
+
+// The value an animation shows at x: f(x); in a tolerant animation a value
+// that is not a number (a division by zero) leaves the previous one, 0
+// before any.
+class ShownValue {
+public:
+    explicit ShownValue(const Animation& a) : f_(a.f), tolerant_(a.tolerant) {}
+    double at(double x) {
+        const double v = f_(x);
+        if (!tolerant_ || std::isfinite(v)) y_ = v;
+        return y_;
+    }
+
+private:
+    Function f_;
+    bool tolerant_;
+    double y_ = 0;
+};
+
+// Nothing, an example graph, a ball, or an animation.
+using GraphAction = std::variant<std::monostate, ExampleGraph, BallAction, Animation>;
+
+// ---- Steps ---------------------------------------------------------------------
+
+// The buttons a step enables (true) or disables (false); unset ones are left
+// as they are.
+struct Buttons {
+    std::optional<bool> Anterior = {}, Seguinte = {}, Parar = {}, Continuar = {};
+};
+
+// Seguinte: the buttons `before`, picture `picture` (an Image4 index) shown,
+// the graph action; once it is done (at once, or at the end of its
+// animation) "Final" in the step label if `final`, `pictureAfter` shown
+// instead of `picture` if set, and the buttons `after`.
+struct Step {
+    Buttons before;
+    int picture;
+    GraphAction graph;
+    int pictureAfter = -1;
+    Buttons after = {};
+    bool final = false;
+};
+
+// Anterior from the steps first..last replays step `replayed` (Seguinte from
+// the step before it); kStepBefore replays the step before the current one.
+struct Replay {
+    int first, last, replayed;
+};
+inline constexpr int kStepBefore = 0;
+
+struct Plan {
+    std::span<const Step> steps;  // step k is steps[k - 1]
+    std::span<const Replay> replays;
+
+    int lastStep() const { return int(steps.size()); }
+    // Step k, 1 to lastStep() (values outside are kept to that range).
+    const Step& step(int k) const {
+        return steps[std::size_t((k < 1 ? 1 : k > lastStep() ? lastStep() : k) - 1)];
+    }
+    // The step Anterior replays from step `current`; a step in no row of the
+    // replay table replays itself.
+    int replayedStep(int current) const {
+        for (const Replay& r : replays)
+            if (current >= r.first && current <= r.last) return r.replayed == kStepBefore ? current - 1 : r.replayed;
+        return current;
+    }
+};
+
+}  // namespace kit::lesson

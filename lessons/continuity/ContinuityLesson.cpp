@@ -6,10 +6,7 @@ namespace continuity_lesson {
 
 namespace {
 
-using lesson::Ball;
-using lesson::Branch;
-using lesson::Dotted;
-using lesson::Mark;
+using namespace kit::lesson;
 
 // The icons: two open balls (a point not on the graph) and a closed one.
 constexpr int kOpen = 8, kOpenToo = 9, kClosed = 10;
@@ -65,35 +62,32 @@ constexpr Mark kContínuaMenos5[] = {
 // One expression, continuous everywhere; the guide lines meet at (4, 4).
 constexpr Mark kContínuaSeno[] = {Branch{seno, -12, 12}, Dotted{4, 4, 0, 4}, Dotted{4, 4, 4, 0}};
 
-using P = Procedure;
-constexpr bool kOn = true, kOff = false;
+// The buttons a step sets first: Anterior off at the first step, Seguinte off at the last.
+constexpr Buttons kFirst{.Anterior = false, .Seguinte = true};
+constexpr Buttons kBoth{.Anterior = true, .Seguinte = true};
+constexpr Buttons kLast{.Anterior = true, .Seguinte = false};
+constexpr bool kFinal = true;
 
-// Step k is row k - 1.
+// Step k is row k - 1; each draws its whole graph afresh.
 constexpr Step kSteps[kLastStep] = {
-    {1, P::DesenharDescontínuaSalto, kOff, kOn, false},
-    {2, P::DesenharDescontínuaBuraco, kOn, kOn, false},
-    {3, P::DesenharContínuaEsquerda, kOn, kOn, false},
-    {4, P::DesenharContínuaDireita, kOn, kOn, false},
-    {5, P::DesenharImagemDiferente, kOn, kOn, false},
-    {6, P::DesenharContínuaMenos5, kOn, kOn, false},
-    {7, P::DesenharContínuaSeno, kOn, kOff, true},
+    {kFirst, 1, ExampleGraph{kDescontínuaSalto}},
+    {kBoth, 2, ExampleGraph{kDescontínuaBuraco}},
+    {kBoth, 3, ExampleGraph{kContínuaEsquerda}},
+    {kBoth, 4, ExampleGraph{kContínuaDireita}},
+    {kBoth, 5, ExampleGraph{kImagemDiferente}},
+    {kBoth, 6, ExampleGraph{kContínuaMenos5}},
+    {kLast, 7, ExampleGraph{kContínuaSeno}, -1, {}, kFinal},
 };
+
+// Every step draws its whole graph, so going back is the step before done afresh.
+constexpr Replay kReplays[] = {{2, kLastStep, kStepBefore}};
+
+constexpr Plan kPlan{kSteps, kReplays};
 
 }  // namespace
 
-const Step& step(int k) { return kSteps[(k < 1 ? 1 : k > kLastStep ? kLastStep : k) - 1]; }
+const kit::lesson::Plan& plan() { return kPlan; }
 
-lesson::Graph graph(Procedure p) {
-    switch (p) {
-    case P::DesenharDescontínuaSalto: return kDescontínuaSalto;
-    case P::DesenharDescontínuaBuraco: return kDescontínuaBuraco;
-    case P::DesenharContínuaEsquerda: return kContínuaEsquerda;
-    case P::DesenharContínuaDireita: return kContínuaDireita;
-    case P::DesenharImagemDiferente: return kImagemDiferente;
-    case P::DesenharContínuaMenos5: return kContínuaMenos5;
-    case P::DesenharContínuaSeno: return kContínuaSeno;
-    }
-    return {};
-}
+const Step& step(int k) { return kPlan.step(k); }
 
 }  // namespace continuity_lesson

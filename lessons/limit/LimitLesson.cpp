@@ -1,18 +1,13 @@
 #include "lessons/limit/LimitLesson.h"
 
-#include <array>
 #include <cmath>
-#include <cstdlib>
 
 namespace limit_lesson {
 
 namespace {
 
-using lesson::Ball;
-using lesson::Branch;
-using lesson::Colour;
-using lesson::Dotted;
-using lesson::Mark;
+using namespace kit::lesson;
+using P = Procedure;
 
 // The example functions.
 double saltoEsquerda(double x) { return x + 2; }
@@ -62,23 +57,43 @@ constexpr Mark kPontoIsolado[] = {
 };
 constexpr Mark kAssimptotaMenos3[] = {Branch{assimptotaMenos3, -12, 12, kClipped}, Dotted{-3, 12, -3, -12}};
 constexpr Mark kAssimptotas4[] = {
-    Branch{assimptotas4, -12, 12, kClipped}, Colour{lesson::kBlack}, Dotted{-4, 12, -4, -12}, Dotted{4, 12, 4, -12},
+    Branch{assimptotas4, -12, 12, kClipped}, Colour{kBlack}, Dotted{-4, 12, -4, -12}, Dotted{4, 12, 4, -12},
 };
 constexpr Mark kAssimptotas3[] = {
-    Branch{assimptotas3, -12, 12, kClipped}, Colour{lesson::kBlack}, Dotted{-3, 12, -3, -12}, Dotted{3, 12, 3, -12},
+    Branch{assimptotas3, -12, 12, kClipped}, Colour{kBlack}, Dotted{-3, 12, -3, -12}, Dotted{3, 12, 3, -12},
 };
 constexpr Mark kHorizontais[] = {
-    Branch{horizontais, -12, 12, kClipped}, Colour{lesson::kBlack}, Dotted{-12, -5, 0, -5}, Dotted{0, 5, 12, 5},
+    Branch{horizontais, -12, 12, kClipped}, Colour{kBlack}, Dotted{-12, -5, 0, -5}, Dotted{0, 5, 12, 5},
 };
 // The line y = x + 1.
-constexpr Mark kOblíqua[] = {Branch{oblíqua, -12, 12, kClipped}, Colour{lesson::kBlack}, Dotted{-12, -11, 11, 12}};
+constexpr Mark kOblíqua[] = {Branch{oblíqua, -12, 12, kClipped}, Colour{kBlack}, Dotted{-12, -11, 11, 12}};
 // y = -x on the left, y = x - 4 on the right.
 constexpr Mark kDuasOblíquas[] = {
-    Branch{duasOblíquas, -12, 12, kClipped}, Colour{lesson::kBlack}, Dotted{0, 0, -12, 12}, Dotted{0, -4, 12, 8},
+    Branch{duasOblíquas, -12, 12, kClipped}, Colour{kBlack}, Dotted{0, 0, -12, 12}, Dotted{0, -4, 12, 8},
 };
 constexpr Mark kSeno[] = {Branch{seno, -12, 12, kClipped}};
 constexpr Mark kParábolaInfinita[] = {Branch{parábolaInfinita, -12, 12, kClipped}};
 constexpr Mark kSenoInverso[] = {Branch{senoInverso, -12, 12, kClipped}};
+
+constexpr Graph graphOf(Procedure p) {
+    switch (p) {
+    case P::DesenharSalto: return kSalto;
+    case P::MarcarDoisValores: return kDoisValores;
+    case P::DesenharLimiteMenos2: return kLimiteMenos2;
+    case P::DesenharParábola: return kParábola;
+    case P::DesenharPontoIsolado: return kPontoIsolado;
+    case P::DesenharAssimptotaMenos3: return kAssimptotaMenos3;
+    case P::DesenharAssimptotas4: return kAssimptotas4;
+    case P::DesenharAssimptotas3: return kAssimptotas3;
+    case P::DesenharAssimptotasHorizontais: return kHorizontais;
+    case P::DesenharAssimptotaOblíqua: return kOblíqua;
+    case P::DesenharDuasOblíquas: return kDuasOblíquas;
+    case P::DesenharSeno: return kSeno;
+    case P::DesenharParábolaInfinita: return kParábolaInfinita;
+    case P::DesenharSenoInverso: return kSenoInverso;
+    default: return {};
+    }
+}
 
 // The animations' passes.
 constexpr double kUp = 0.001, kDown = -0.001;
@@ -106,24 +121,37 @@ constexpr EndAction kAllHiddenEnd[] = {Hide{0}, Hide{1}, Hide{2}};
 
 constexpr bool kTolerant = true;
 constexpr bool kEnablePause = true;
+constexpr std::nullopt_t kNoGraph = std::nullopt;
 
-const Animation kAnimations[] = {
-    {saltoEsquerda, false, kSaltoEsquerdaPasses, Procedure::DesenharSalto, kEnablePause, kSaltoEsquerdaEnd},
-    {saltoDireita, false, kSaltoDireitaPasses, std::nullopt, false, kSaltoDireitaEnd},
-    {parábolaMenos2, false, kMenos2EsquerdaPasses, std::nullopt, kEnablePause, kMenos2EsquerdaEnd},
-    {rectaMenos2, false, kMenos2DireitaPasses, std::nullopt, kEnablePause, kMenos2DireitaEnd},
-    {parábola, false, kParábolaEsquerdaPasses, std::nullopt, kEnablePause, kParábolaEnd},
-    {parábola, false, kParábolaDireitaPasses, std::nullopt, kEnablePause, kParábolaEnd},
-    {assimptotaMenos3, false, kMenos3EsquerdaPasses, std::nullopt, kEnablePause, kVerticalEnd},
-    {assimptotaMenos3, false, kMenos3DireitaPasses, std::nullopt, kEnablePause, kVerticalEnd},
-    {assimptotas4, kTolerant, kAssimptotas4Passes, std::nullopt, kEnablePause, kVerticalEnd},
-    {assimptotas3, kTolerant, kAssimptotas3Passes, std::nullopt, false, kAllHiddenEnd},
-    {horizontais, kTolerant, kBothWays, std::nullopt, false, kAllHiddenEnd},
-    {oblíqua, kTolerant, kBothWays, std::nullopt, false, kAllHiddenEnd},
-    {duasOblíquas, kTolerant, kBothWays, std::nullopt, false, kAllHiddenEnd},
-    {seno, kTolerant, kBothWays, std::nullopt, false, kAllHiddenEnd},
-    {parábolaInfinita, kTolerant, kBothWays, std::nullopt, false, kAllHiddenEnd},
+// In the order of the Aproximar names.
+constexpr Animation kAnimations[] = {
+    {saltoEsquerda, false, kSaltoEsquerdaPasses, graphOf(P::DesenharSalto), kEnablePause, kSaltoEsquerdaEnd},
+    {saltoDireita, false, kSaltoDireitaPasses, kNoGraph, false, kSaltoDireitaEnd},
+    {parábolaMenos2, false, kMenos2EsquerdaPasses, kNoGraph, kEnablePause, kMenos2EsquerdaEnd},
+    {rectaMenos2, false, kMenos2DireitaPasses, kNoGraph, kEnablePause, kMenos2DireitaEnd},
+    {parábola, false, kParábolaEsquerdaPasses, kNoGraph, kEnablePause, kParábolaEnd},
+    {parábola, false, kParábolaDireitaPasses, kNoGraph, kEnablePause, kParábolaEnd},
+    {assimptotaMenos3, false, kMenos3EsquerdaPasses, kNoGraph, kEnablePause, kVerticalEnd},
+    {assimptotaMenos3, false, kMenos3DireitaPasses, kNoGraph, kEnablePause, kVerticalEnd},
+    {assimptotas4, kTolerant, kAssimptotas4Passes, kNoGraph, kEnablePause, kVerticalEnd},
+    {assimptotas3, kTolerant, kAssimptotas3Passes, kNoGraph, false, kAllHiddenEnd},
+    {horizontais, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
+    {oblíqua, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
+    {duasOblíquas, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
+    {seno, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
+    {parábolaInfinita, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
 };
+
+constexpr const Animation& animationOf(Procedure p) {
+    const int k = int(p) - int(P::AproximarSaltoEsquerda);
+    return kAnimations[k < 0 ? 0 : k];
+}
+
+// What a step does to the graph window, by name: a graph drawn afresh (and
+// another's marks added to it), or an animation.
+constexpr ExampleGraph draw(Procedure p) { return {graphOf(p)}; }
+constexpr ExampleGraph draw(Procedure p, Procedure added) { return {graphOf(p), graphOf(added)}; }
+constexpr const Animation& approach(Procedure p) { return animationOf(p); }
 
 // The step table's button cells.
 constexpr Buttons kNone{};
@@ -138,17 +166,16 @@ constexpr Buttons kPararOff{.Parar = false};
 constexpr Buttons kNavOnPararOff{.Anterior = true, .Seguinte = true, .Parar = false};
 constexpr Buttons kNavOffPararOn{.Anterior = false, .Seguinte = false, .Parar = true};
 
-using P = Procedure;
 using K = BallAction::Kind;
 constexpr std::monostate kNothing{};
+constexpr bool kFinal = true;
 
-// Row k is step k (row 0 is never carried out).
-const Step kSteps[kLastStep + 1] = {
-    {kNone, 0, kNothing},
-    {kAnteriorOff, 1, P::DesenharSalto},
-    {kAnteriorOn, 2, P::MarcarDoisValores},
-    {kNavOff, 3, P::AproximarSaltoEsquerda, -1, kNavOn},  // Parar and Continuar stay enabled
-    {kNavOff, 4, P::AproximarSaltoDireita, -1, kNavOnPauseOff},
+// Step k is row k - 1.
+constexpr Step kSteps[kLastStep] = {
+    {kAnteriorOff, 1, draw(P::DesenharSalto)},
+    {kAnteriorOn, 2, draw(P::DesenharSalto, P::MarcarDoisValores)},
+    {kNavOff, 3, approach(P::AproximarSaltoEsquerda), -1, kNavOn},  // Parar and Continuar stay enabled
+    {kNavOff, 4, approach(P::AproximarSaltoDireita), -1, kNavOnPauseOff},
     {kPauseOff, 5, BallAction{K::Hide, 10}},
     {kNone, 6, kNothing},
     {kNone, 8, kNothing},
@@ -156,88 +183,58 @@ const Step kSteps[kLastStep + 1] = {
     {kNone, 10, BallAction{K::Move, 10, 2, -3}},
     {kNone, 11, BallAction{K::Move, 10, 2, -9}},
     {kNone, 12, kNothing},
-    {kPararOff, 13, P::DesenharLimiteMenos2},
-    {kNavOff, 13, P::AproximarMenos2Esquerda, 14, kNavOnPararOff},
-    {kNavOffPararOn, 14, P::AproximarMenos2Direita, 15, kNavOnPararOff},
+    {kPararOff, 13, draw(P::DesenharLimiteMenos2)},
+    {kNavOff, 13, approach(P::AproximarMenos2Esquerda), 14, kNavOnPararOff},
+    {kNavOffPararOn, 14, approach(P::AproximarMenos2Direita), 15, kNavOnPararOff},
     {kNone, 16, kNothing},
     {kNone, 17, BallAction{K::Show, 10, -2, 3}},
     {kNone, 17, BallAction{K::Show, 10, -2, 8}},
-    {kNone, 18, P::DesenharParábola},
-    {kNavOff, 18, P::AproximarParábolaEsquerda, -1, kNavOn},
-    {kNavOff, 18, P::AproximarParábolaDireita, 19, kNavOn},
-    {kNone, 20, P::DesenharPontoIsolado},
-    {kNone, 21, P::DesenharAssimptotaMenos3},
-    {kNavOff, 22, P::AproximarMenos3Esquerda, -1, kNavOn},
-    {kNavOff, 23, P::AproximarMenos3Direita, -1, kNavOn},
-    {kNone, 24, P::DesenharAssimptotas4},
-    {kNavOff, 24, P::AproximarAssimptotas4, -1, kNavOn},
-    {kNone, 25, P::DesenharAssimptotas3},
-    {kNavOffPauseOn, 25, P::AproximarAssimptotas3, -1, kNavOnPauseOff},
-    {kNone, 26, P::DesenharAssimptotasHorizontais},
-    {kNavOffPauseOn, 27, P::AproximarInfinitoHorizontais, -1, kNavOnPauseOff},
-    {kNone, 28, P::DesenharAssimptotaOblíqua},
-    {kNavOffPauseOn, 29, P::AproximarInfinitoOblíqua, -1, kNavOnPauseOff},
-    {kNone, 30, P::DesenharDuasOblíquas},
-    {kNavOffPauseOn, 30, P::AproximarInfinitoDuasOblíquas, -1, kNavOnPauseOff},
-    {kNone, 31, P::DesenharSeno},
-    {kNavOffPauseOn, 31, P::AproximarInfinitoSeno, -1, kNavOnPauseOff},
-    {kNone, 32, P::DesenharParábolaInfinita},
-    {kNavOffPararOn, 32, P::AproximarInfinitoParábola, -1, kNavOnPararOff},
-    {kNone, 33, P::DesenharSenoInverso},
-    {kNone, 34, Final{}},
+    {kNone, 18, draw(P::DesenharParábola)},
+    {kNavOff, 18, approach(P::AproximarParábolaEsquerda), -1, kNavOn},
+    {kNavOff, 18, approach(P::AproximarParábolaDireita), 19, kNavOn},
+    {kNone, 20, draw(P::DesenharPontoIsolado)},
+    {kNone, 21, draw(P::DesenharAssimptotaMenos3)},
+    {kNavOff, 22, approach(P::AproximarMenos3Esquerda), -1, kNavOn},
+    {kNavOff, 23, approach(P::AproximarMenos3Direita), -1, kNavOn},
+    {kNone, 24, draw(P::DesenharAssimptotas4)},
+    {kNavOff, 24, approach(P::AproximarAssimptotas4), -1, kNavOn},
+    {kNone, 25, draw(P::DesenharAssimptotas3)},
+    {kNavOffPauseOn, 25, approach(P::AproximarAssimptotas3), -1, kNavOnPauseOff},
+    {kNone, 26, draw(P::DesenharAssimptotasHorizontais)},
+    {kNavOffPauseOn, 27, approach(P::AproximarInfinitoHorizontais), -1, kNavOnPauseOff},
+    {kNone, 28, draw(P::DesenharAssimptotaOblíqua)},
+    {kNavOffPauseOn, 29, approach(P::AproximarInfinitoOblíqua), -1, kNavOnPauseOff},
+    {kNone, 30, draw(P::DesenharDuasOblíquas)},
+    {kNavOffPauseOn, 30, approach(P::AproximarInfinitoDuasOblíquas), -1, kNavOnPauseOff},
+    {kNone, 31, draw(P::DesenharSeno)},
+    {kNavOffPauseOn, 31, approach(P::AproximarInfinitoSeno), -1, kNavOnPauseOff},
+    {kNone, 32, draw(P::DesenharParábolaInfinita)},
+    {kNavOffPararOn, 32, approach(P::AproximarInfinitoParábola), -1, kNavOnPararOff},
+    {kNone, 33, draw(P::DesenharSenoInverso)},
+    {kNone, 34, kNothing, -1, kNone, kFinal},
 };
 
-// Anterior: from the steps first..last, the step replayed (0: the one before).
-struct Replay {
-    int first, last, replayed;
-};
+// Anterior goes back by replaying the step whose drawing the later ones
+// build on; from steps 7 to 12, which only change the picture and the ball,
+// the step before.
 constexpr Replay kReplays[] = {
-    {2, 2, 1},     {3, 6, 2},     {7, 12, 0},    {13, 18, 12},  {19, 21, 18},
-    {22, 22, 21},  {23, 25, 22},  {26, 27, 25},  {28, 29, 27},  {30, 31, 29},
-    {32, 33, 31},  {34, 35, 33},  {36, 37, 35},  {38, 39, 37},  {40, 40, 39},
+    {2, 2, 1},    {3, 6, 2},    {7, 12, kStepBefore}, {13, 18, 12}, {19, 21, 18},
+    {22, 22, 21}, {23, 25, 22}, {26, 27, 25},         {28, 29, 27}, {30, 31, 29},
+    {32, 33, 31}, {34, 35, 33}, {36, 37, 35},         {38, 39, 37}, {40, 40, 39},
 };
+
+constexpr Plan kPlan{kSteps, kReplays};
 
 }  // namespace
 
-bool isAnimation(Procedure p) { return p >= Procedure::AproximarSaltoEsquerda; }
+const kit::lesson::Plan& plan() { return kPlan; }
 
-const Step& step(int k) { return kSteps[k < 1 ? 1 : k > kLastStep ? kLastStep : k]; }
+const Step& step(int k) { return kPlan.step(k); }
 
-int replayedStep(int current) {
-    for (const Replay& r : kReplays)
-        if (current >= r.first && current <= r.last) return r.replayed ? r.replayed : current - 1;
-    return current;
-}
+int replayedStep(int current) { return kPlan.replayedStep(current); }
 
-lesson::Graph graph(Procedure p) {
-    switch (p) {
-    case P::DesenharSalto: return kSalto;
-    case P::MarcarDoisValores: return kDoisValores;
-    case P::DesenharLimiteMenos2: return kLimiteMenos2;
-    case P::DesenharParábola: return kParábola;
-    case P::DesenharPontoIsolado: return kPontoIsolado;
-    case P::DesenharAssimptotaMenos3: return kAssimptotaMenos3;
-    case P::DesenharAssimptotas4: return kAssimptotas4;
-    case P::DesenharAssimptotas3: return kAssimptotas3;
-    case P::DesenharAssimptotasHorizontais: return kHorizontais;
-    case P::DesenharAssimptotaOblíqua: return kOblíqua;
-    case P::DesenharDuasOblíquas: return kDuasOblíquas;
-    case P::DesenharSeno: return kSeno;
-    case P::DesenharParábolaInfinita: return kParábolaInfinita;
-    case P::DesenharSenoInverso: return kSenoInverso;
-    default: return {};
-    }
-}
+Graph graph(Procedure p) { return graphOf(p); }
 
-const Animation& animation(Procedure p) {
-    const int k = int(p) - int(Procedure::AproximarSaltoEsquerda);
-    return kAnimations[k < 0 ? 0 : k];
-}
-
-double ShownValue::at(double x) {
-    const double v = f_(x);
-    if (!tolerant_ || std::isfinite(v)) y_ = v;
-    return y_;
-}
+const Animation& animation(Procedure p) { return animationOf(p); }
 
 }  // namespace limit_lesson

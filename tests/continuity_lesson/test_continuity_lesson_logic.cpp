@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +15,11 @@
 using namespace continuity_lesson;
 
 namespace {
+
+namespace lesson = kit::lesson;
+
+// The example graph step k draws.
+lesson::Graph graphOf(int k) { return std::get<lesson::ExampleGraph>(step(k).graph).graph; }
 
 // A branch by its interval and the values at its two ends.
 struct BranchEnds {
@@ -45,7 +51,7 @@ struct Marks {
 };
 Marks marksOf(int k) {
     Marks m;
-    for (const lesson::Mark& mark : graph(step(k).procedure)) {
+    for (const lesson::Mark& mark : graphOf(k)) {
         if (const auto* b = std::get_if<lesson::Branch>(&mark)) m.branches.push_back(*b), m.kinds += 'b';
         if (const auto* d = std::get_if<lesson::Dotted>(&mark)) m.dotted.push_back(*d), m.kinds += 'd';
         if (const auto* o = std::get_if<lesson::Ball>(&mark)) m.balls.push_back(*o), m.kinds += 'o';
@@ -64,10 +70,10 @@ class Steps : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(Steps, DrawWhatTheirPicturesTell) {
     const StepCase& c = GetParam();
-    const Step& row = step(c.k);
+    const lesson::Step& row = step(c.k);
     EXPECT_EQ(row.picture, c.k);
-    EXPECT_EQ(row.Anterior, c.anterior);
-    EXPECT_EQ(row.Seguinte, c.seguinte);
+    EXPECT_EQ(row.before.Anterior, std::optional<bool>(c.anterior));
+    EXPECT_EQ(row.before.Seguinte, std::optional<bool>(c.seguinte));
     EXPECT_EQ(row.final, c.final);
 
     const Marks m = marksOf(c.k);
@@ -171,10 +177,15 @@ TEST(Facts, StepSevenCurvePassesNearTheGuideLinesCorner) {
     });
 }
 
-// Each step draws its own graph: the seven procedures are all different.
-TEST(Table, EveryStepHasItsOwnProcedure) {
+// Each step draws its own graph: the seven graphs are all different.
+TEST(Table, EveryStepHasItsOwnGraph) {
     for (int k = 1; k <= kLastStep; ++k)
-        for (int j = k + 1; j <= kLastStep; ++j) EXPECT_NE(step(k).procedure, step(j).procedure) << k << ", " << j;
+        for (int j = k + 1; j <= kLastStep; ++j) EXPECT_NE(graphOf(k).data(), graphOf(j).data()) << k << ", " << j;
+}
+
+// Every step draws its whole graph: Anterior replays the step before.
+TEST(Table, AnteriorReplaysTheStepBefore) {
+    for (int k = 2; k <= kLastStep; ++k) EXPECT_EQ(plan().replayedStep(k), k - 1) << k;
 }
 
 // Steps outside 1..7 are read as the nearest end.

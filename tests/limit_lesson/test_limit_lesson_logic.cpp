@@ -13,6 +13,7 @@
 
 namespace {
 
+namespace lesson = kit::lesson;
 using limit_lesson::Procedure;
 
 TEST(LimitLessonTables, AnteriorReplaysTheStepThatRebuildsTheWindow) {
@@ -32,7 +33,7 @@ TEST(LimitLessonTables, EveryPictureButTheUnusedOneIsShownInOrder) {
     std::set<int> shown;
     int previous = 0;
     for (int k = 1; k <= limit_lesson::kLastStep; ++k) {
-        const limit_lesson::Step& s = limit_lesson::step(k);
+        const lesson::Step& s = limit_lesson::step(k);
         EXPECT_GE(s.picture, previous) << "step " << k;  // the pictures never go back
         shown.insert(s.picture);
         if (s.pictureAfter >= 0) shown.insert(s.pictureAfter);
@@ -40,7 +41,7 @@ TEST(LimitLessonTables, EveryPictureButTheUnusedOneIsShownInOrder) {
     }
     for (int p = 1; p <= 34; ++p) EXPECT_EQ(shown.count(p), p == 7 ? 0u : 1u) << "picture " << p;
     EXPECT_EQ(limit_lesson::step(7).picture, 8);
-    EXPECT_TRUE(std::holds_alternative<limit_lesson::Final>(limit_lesson::step(40).action));
+    EXPECT_TRUE(limit_lesson::step(40).final);
     EXPECT_EQ(limit_lesson::step(40).picture, 34);
     // Past the last step the last row stays.
     EXPECT_EQ(&limit_lesson::step(41), &limit_lesson::step(40));
@@ -51,9 +52,8 @@ TEST(LimitLessonTables, EveryPictureButTheUnusedOneIsShownInOrder) {
 // after its action.
 TEST(LimitLessonTables, AnimatedStepsLockTheNavigation) {
     for (int k = 1; k <= limit_lesson::kLastStep; ++k) {
-        const limit_lesson::Step& s = limit_lesson::step(k);
-        const auto* p = std::get_if<Procedure>(&s.action);
-        const bool animated = p && limit_lesson::isAnimation(*p);
+        const lesson::Step& s = limit_lesson::step(k);
+        const bool animated = std::holds_alternative<lesson::Animation>(s.graph);
         EXPECT_EQ(s.before.Seguinte == std::optional<bool>(false), animated) << "step " << k;
         EXPECT_EQ(s.after.Seguinte == std::optional<bool>(true), animated) << "step " << k;
         if (animated) {
@@ -161,9 +161,9 @@ TEST(LimitLessonAnimations, PassesEndWhereTheTableSays) {
         {Procedure::AproximarInfinitoOblíqua, 0, 12, 2},
     };
     for (const Row& r : kRows) {
-        const limit_lesson::Animation& a = limit_lesson::animation(r.p);
+        const lesson::Animation& a = limit_lesson::animation(r.p);
         ASSERT_EQ(int(a.passes.size()), r.passes);
-        const limit_lesson::Pass& last = a.passes.back();
+        const lesson::Pass& last = a.passes.back();
         double x = last.from, lastX = x;
         for (eqn::Steps s(last.from, last.to, last.step); s.running(); s.advance()) lastX = s.x();
         EXPECT_DOUBLE_EQ(x, r.firstX);
@@ -187,10 +187,10 @@ TEST(LimitLessonAnimations, ATolerantAnimationKeepsThePreviousValue) {
         {Procedure::AproximarAssimptotas4, 1.0 / (4 - 12), 0.25},  // 1/(4 - |0|): a value
     };
     for (const Row& r : kRows) {
-        const limit_lesson::Animation& a = limit_lesson::animation(r.p);
+        const lesson::Animation& a = limit_lesson::animation(r.p);
         ASSERT_TRUE(a.tolerant);
-        limit_lesson::ShownValue value(a);
-        const limit_lesson::Pass& first = a.passes[0];
+        lesson::ShownValue value(a);
+        const lesson::Pass& first = a.passes[0];
         EXPECT_NEAR(value.at(first.from), r.firstShown, 1e-12);
         double x = first.from;
         for (eqn::Steps s(first.from, first.to, first.step); s.running(); s.advance()) {

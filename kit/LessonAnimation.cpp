@@ -1,56 +1,61 @@
-// The limit lesson's approach animations: a fuchsia ball travels along the
-// graph the step before drew, a purple one shows x on the x axis and a lime
-// one the value on the y axis, with dotted guide lines to both axes; the
-// page's runner carries them out, pausing after each frame, where Parar may
-// hold them.
+// A lesson's approach animations: a fuchsia ball travels along the graph the
+// step before drew, a purple one shows x on the x axis and a lime one the
+// value on the y axis, with dotted guide lines to both axes; the page's
+// runner carries them out, pausing after each frame, where Parar may hold
+// them.
 
-#include "lessons/limit/Form7.h"
+#include "kit/Lesson.h"
 
 #include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "graph/core/Palette.h"
 #include "interpreter/Steps.h"
-#include "lessons/limit/LimitLesson.h"
 
 #include <QToolButton>
 
 #include <memory>
 #include <optional>
 
+namespace kit {
+
 namespace {
 
 // The lesson keeps its pictures' stacking order and pointer; a window drawn
 // afresh under an animation leaves its balls hidden until the end shows them.
-constexpr kit::ApproachStyle kLessonStyle{.raiseMarkers = false, .hourglass = false, .reshowMarkers = false};
+constexpr ApproachStyle kLessonStyle{.raiseMarkers = false, .hourglass = false, .reshowMarkers = false};
 
 }  // namespace
 
-void Form7::animate(limit_lesson::Procedure procedure, std::function<void()> then) {
-    const limit_lesson::Animation& a = limit_lesson::animation(procedure);
-    if (a.startGraph) run(*a.startGraph, {});
+void LessonPage::animate(const lesson::Animation& a, std::function<void()> then) {
+    // A lesson without Parar, Continuar and the speed bar has no runner: the
+    // walk is left out and the step goes on.
+    if (!runner_) {
+        then();
+        return;
+    }
+    if (a.startGraph) drawGraph(*a.startGraph);
     if (a.enablePauseButtons) {
         Parar->setEnabled(true);
         Continuar->setEnabled(true);
     }
-    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, kit::Markers{Image1[0], Image1[1], Image1[2]},
-                                                    kLessonStyle);
+    auto approach = std::make_unique<Approach>(graph_, *pace_, Markers{Image1[0], Image1[1], Image1[2]}, kLessonStyle);
     approach->begin();
     // The passes one after another; the balls end each pass on its last x.
     struct Passing {
-        const limit_lesson::Animation* animation;
+        const lesson::Animation* animation;
         std::size_t pass = 0;
         std::optional<eqn::Steps> steps;
-        limit_lesson::ShownValue value;
+        lesson::ShownValue value;
     };
-    auto state = std::make_shared<Passing>(Passing{&a, 0, std::nullopt, limit_lesson::ShownValue(a)});
+    auto state = std::make_shared<Passing>(Passing{&a, 0, std::nullopt, lesson::ShownValue(a)});
     runner_->start(
         std::move(approach),
-        [this, state]() -> kit::Step {
+        [this, state]() -> Step {
             Passing& p = *state;
             for (;;) {
                 if (!p.steps) {
-                    if (p.pass == p.animation->passes.size()) return kit::Step::done();
-                    const limit_lesson::Pass& pass = p.animation->passes[p.pass];
+                    if (p.pass == p.animation->passes.size()) return Step::done();
+                    const lesson::Pass& pass = p.animation->passes[p.pass];
                     p.steps.emplace(pass.from, pass.to, pass.step);
                 }
                 if (!p.steps->running()) {
@@ -61,25 +66,25 @@ void Form7::animate(limit_lesson::Procedure procedure, std::function<void()> the
                 }
                 const double x = p.steps->x();
                 p.steps->advance();
-                return kit::Step::frame(x, p.value.at(x));
+                return Step::frame(x, p.value.at(x));
             }
         },
         [this, &a, then = std::move(then)] {
             endAnimation(a);
-            if (then) then();
+            then();
         });
 }
 
-void Form7::endAnimation(const limit_lesson::Animation& a) {
-    for (const limit_lesson::EndAction& action : a.atEnd) {
+void LessonPage::endAnimation(const lesson::Animation& a) {
+    for (const lesson::EndAction& action : a.atEnd) {
         if (const auto* ball = std::get_if<lesson::Ball>(&action)) showBall(ball->icon, ball->x, ball->y);
-        if (const auto* segment = std::get_if<limit_lesson::Segment>(&action)) {
+        if (const auto* segment = std::get_if<lesson::Segment>(&action)) {
             // Dotted, on the screen only, with the pen of the guide lines.
             if (segment->notMergePen) Picture1->setDrawMode(DrawMode::NotMergePen);
             Picture1->Line(float(segment->x1), float(segment->y1), float(segment->x2), float(segment->y2), QBColor(0));
         }
-        if (const auto* hide = std::get_if<limit_lesson::Hide>(&action)) Image1[std::size_t(hide->icon)]->hide();
-        if (const auto* pause = std::get_if<limit_lesson::PauseButtonsEnabled>(&action)) {
+        if (const auto* hide = std::get_if<lesson::Hide>(&action)) Image1[std::size_t(hide->icon)]->hide();
+        if (const auto* pause = std::get_if<lesson::PauseButtonsEnabled>(&action)) {
             Parar->setEnabled(pause->enabled);
             Continuar->setEnabled(pause->enabled);
         }
@@ -88,3 +93,4 @@ void Form7::endAnimation(const limit_lesson::Animation& a) {
     Picture1->setDrawMode(DrawMode::CopyPen);
 }
 
+}  // namespace kit
