@@ -21,9 +21,7 @@
 #include <vector>
 
 class Alarm;
-class GraphWindow;
 class Overlay;
-class PageWindow;
 class Platform;
 class QAbstractButton;
 class QScrollBar;
@@ -31,6 +29,9 @@ class QToolButton;
 class QWidget;
 
 namespace kit {
+
+class GraphWindow;
+class PageWindow;
 
 class Pace {
 public:

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace kit {
+
 AppNavigator::AppNavigator(Platform& platform, Factory factory, ChromeLookup chrome, std::function<void()> quit)
     : platform_(platform), factory_(std::move(factory)), chrome_(std::move(chrome)), quit_(std::move(quit)) {
     if (!quit_) quit_ = [] { QCoreApplication::exit(0); };
@@ -157,3 +159,5 @@ bool AppNavigator::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace kit

@@ -18,6 +18,8 @@
 #include <optional>
 #include <vector>
 
+namespace kit {
+
 class AppNavigator final : public QObject, public Navigator {
 public:
     // Creates the window `id` (its Load step runs in its constructor), hidden,
@@ -61,3 +63,5 @@ private:
     std::optional<WindowId> active_;
     bool ending_ = false;
 };
+
+}  // namespace kit

@@ -75,7 +75,7 @@ void GraphPage::Form_Activate() {
 }
 
 void GraphPage::ApagarGráfico_Click() {
-    graph_.apagar();
+    graph_.erase();
     GráficoDesenhado = false;
     graphErased(GraphCommand::Apagar);
 }

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace kit {
+
 namespace {
 
 struct CommandText {
@@ -134,7 +136,7 @@ void GraphWindow::DesenharEixos() {
     ++generation_;
 }
 
-void GraphWindow::apagar() {
+void GraphWindow::erase() {
     picture1_->ClearPicture();
     DesenharEixos();
 }
@@ -170,3 +172,5 @@ void GraphWindow::copy(Platform& platform) const {
     platform.clipboardClear();
     platform.clipboardSetImage(picture1_->Image());
 }
+
+}  // namespace kit

@@ -24,6 +24,8 @@ class QToolButton;
 class QWidget;
 class Surface;
 
+namespace kit {
+
 // The picture buttons of a graph page's commands, with their captions,
 // tooltips and faces; `name` is the button's design name on its page.
 enum class GraphCommand { Desenhar, Apagar, Cor, Fundo, Radianos, Copiar, Exemplos };
@@ -75,7 +77,7 @@ public:
     // frame. Radianos/Unidades: the other graduation, the button's caption,
     // tooltip and face naming the one a press switches to, and the frame.
     // Copiar: Picture1's persistent image on the clipboard.
-    void apagar();
+    void erase();
     void chooseGraphColour(Platform& platform, QWidget* parent);
     void chooseBackground(Platform& platform, QWidget* parent);
     void switchUnits(QToolButton* button);
@@ -106,3 +108,5 @@ private:
     QColor backgroundColour_;
     unsigned generation_ = 0;
 };
+
+}  // namespace kit

@@ -20,7 +20,6 @@ public:
     virtual ~OpenedFor() = default;
     virtual void openedFor(WindowId origin) = 0;
 };
-}  // namespace kit
 
 class Navigator {
 public:
@@ -42,8 +41,8 @@ public:
     virtual QWidget* load(WindowId id) = 0;
 
     // Hide and discard a loaded window; the next show() rebuilds it from its
-    // defaults. Safe to call from inside a handler of that window that is
-    // running a nested event loop: deletion is deferred until it returns.
+    // defaults. A window may close itself from one of its own handlers: it is
+    // deleted from the event loop, after the handler has returned.
     virtual void close(WindowId id) = 0;
 
     // Close `current`, then show `target`.
@@ -56,3 +55,5 @@ public:
     // when it is built).
     virtual kit::PageChrome chrome(WindowId id) const = 0;
 };
+
+}  // namespace kit

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+namespace kit {
+
 PageWindow::PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       self_(self), nav_(nav), platform_(platform) {
@@ -108,3 +110,5 @@ void PageWindow::closeThisPage() { nav_.close(self_); }
 void PageWindow::endProgram() { nav_.endProgram(); }
 void PageWindow::goTo(WindowId target) { nav_.closeAndShow(self_, target); }
 void PageWindow::showWindow(WindowId target) { nav_.show(target); }
+
+}  // namespace kit

@@ -21,7 +21,6 @@ class QAction;
 
 namespace kit {
 class Runner;
-}
 
 class PageWindow : public QMainWindow, public kit::ExampleTarget {
     Q_OBJECT
@@ -88,3 +87,5 @@ private:
     bool closing_ = false;
     std::vector<kit::Runner*> runners_;
 };
+
+}  // namespace kit

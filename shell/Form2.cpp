@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-Form2::Form2(Navigator& nav, Platform& platform, QWidget* parent)
-    : PageWindow(WindowId::Form2, nav, platform, parent) {
+Form2::Form2(kit::Navigator& nav, Platform& platform, QWidget* parent)
+    : kit::PageWindow(WindowId::Form2, nav, platform, parent) {
     setObjectName(QStringLiteral("Form2"));
     QWidget* area = client();
     area->setAutoFillBackground(true);

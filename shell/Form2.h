@@ -7,9 +7,9 @@
 class QLabel;
 class TitlePicture;
 
-class Form2 final : public PageWindow {
+class Form2 final : public kit::PageWindow {
 public:
-    Form2(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    Form2(kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
 private:
     TitlePicture* Image2;

@@ -1,7 +1,7 @@
 #pragma once
 // What each page window of the program looks like around its controls: its
 // design place and size, and its menu bar. The navigator hands it to the page
-// (PageWindow asks for it when it is built).
+// (kit::PageWindow asks for it when it is built).
 
 #include "app/WindowId.h"
 #include "kit/PageChrome.h"

@@ -35,7 +35,7 @@ const ViewerRow* viewerRow(WindowId id) {
     return nullptr;
 }
 
-ViewerWindow::ViewerWindow(WindowId id, Navigator& nav, Platform&, QWidget* parent)
+ViewerWindow::ViewerWindow(WindowId id, kit::Navigator& nav, Platform&, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       row_(*viewerRow(id)), nav_(nav) {
     setWindowTitle(QString::fromUtf8(row_.caption) + QString(row_.captionBlanks, QChar(' ')));

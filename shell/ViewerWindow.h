@@ -35,7 +35,7 @@ const ViewerRow* viewerRow(WindowId id);
 
 class ViewerWindow final : public QWidget {
 public:
-    ViewerWindow(WindowId id, Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    ViewerWindow(WindowId id, kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
     WindowId windowId() const { return row_.id; }
     const ViewerRow& row() const { return row_; }
@@ -47,7 +47,7 @@ private:
     void Command1_Click();
 
     const ViewerRow& row_;
-    Navigator& nav_;
+    kit::Navigator& nav_;
     std::vector<kit::TextPicture*> Image1;   // Image1[1] .. Image1[N]; [0] unused
     ArrowButton* SetaE;
     ArrowButton* SetaD;

@@ -9,7 +9,7 @@
 #include "shell/ViewerWindow.h"
 #include "shell/examples/Form5.h"
 
-QWidget* createWindow(WindowId id, Navigator& nav, Platform& platform) {
+QWidget* createWindow(WindowId id, kit::Navigator& nav, Platform& platform) {
     switch (id) {
     case WindowId::Form2: return new Form2(nav, platform);
     case WindowId::Form7: return new Form7(nav, platform);

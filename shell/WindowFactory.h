@@ -7,4 +7,4 @@
 class QWidget;
 
 // A new window `id`, hidden and without parent, its Load step done.
-QWidget* createWindow(WindowId id, Navigator& nav, Platform& platform);
+QWidget* createWindow(WindowId id, kit::Navigator& nav, Platform& platform);

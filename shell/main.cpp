@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     RealPlatform platform;
     int code = 0;
     {
-        AppNavigator navigator(platform, &createWindow, &pageChrome);
+        kit::AppNavigator navigator(platform, &createWindow, &pageChrome);
         navigator.show(WindowId::Form2);
         code = app.exec();
     }   // every window goes with the navigator, before the application

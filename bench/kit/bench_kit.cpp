@@ -28,7 +28,7 @@
 
 namespace {
 
-class NoNavigation final : public Navigator {
+class NoNavigation final : public kit::Navigator {
 public:
     void show(WindowId) override {}
     void showFor(WindowId, WindowId) override {}
@@ -42,10 +42,10 @@ public:
 };
 
 // A page with a graph window, three balls and a speed bar.
-class WalkPage final : public PageWindow {
+class WalkPage final : public kit::PageWindow {
 public:
-    WalkPage(Navigator& nav, Platform& platform)
-        : PageWindow(WindowId::Form7, nav, platform), graph(client(), FrameStyle{.blackForeColour = true, .arrowheadsBeforeAxes = true}) {
+    WalkPage(kit::Navigator& nav, Platform& platform)
+        : kit::PageWindow(WindowId::Form7, nav, platform), graph(client(), FrameStyle{.blackForeColour = true, .arrowheadsBeforeAxes = true}) {
         speed = kit::speedBar(client(), {700, 700, 200, 18});
         for (int i = 0; i < 3; ++i)
             balls[i] = graph.addPicture(kit::filledBall(qRgb(255, 0, 255)), QStringLiteral("Image1(%1)").arg(i));
@@ -78,7 +78,7 @@ public:
         return steps;
     }
 
-    GraphWindow graph;
+    kit::GraphWindow graph;
     QScrollBar* speed = nullptr;
     Overlay* balls[3] = {};
     std::optional<kit::Pace> pace;

@@ -25,7 +25,7 @@ kit::LessonContent content() {
 
 }  // namespace
 
-Form8::Form8(Navigator& nav, Platform& platform, QWidget* parent)
+Form8::Form8(kit::Navigator& nav, Platform& platform, QWidget* parent)
     : kit::LessonPage(WindowId::Form8, nav, platform, content(), parent) {
     setObjectName(QStringLiteral("Form8"));
 }

@@ -9,5 +9,5 @@
 
 class Form8 final : public kit::LessonPage {
 public:
-    Form8(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    Form8(kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 };

@@ -26,7 +26,7 @@ kit::LessonContent content() {
 
 }  // namespace
 
-Form7::Form7(Navigator& nav, Platform& platform, QWidget* parent)
+Form7::Form7(kit::Navigator& nav, Platform& platform, QWidget* parent)
     : kit::LessonPage(WindowId::Form7, nav, platform, content(), parent) {
     setObjectName(QStringLiteral("Form7"));
 }

@@ -9,5 +9,5 @@
 
 class Form7 final : public kit::LessonPage {
 public:
-    Form7(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    Form7(kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 };

@@ -64,7 +64,7 @@ QLabel* resultLabel(QWidget* parent, const char* name, int top, const QString& t
 
 }  // namespace
 
-Form10::Form10(Navigator& nav, Platform& platform, QWidget* parent)
+Form10::Form10(kit::Navigator& nav, Platform& platform, QWidget* parent)
     : kit::GraphPage(WindowId::Form10, nav, platform, kGraphStyle, WindowId::Form5, parent) {
     setObjectName(QStringLiteral("Form10"));
     QWidget* area = client();
@@ -115,7 +115,7 @@ void Form10::buildFunctionAndOptions(QWidget* area) {
     Função1->setToolTip(QStringLiteral("Escreva aqui a expressão analítica da função que pretende estudar."));
 
     FrameOpções = group(area, "FrameOpções", QStringLiteral("Opções sobre o gráfico"), 1665, 1155);
-    using C = GraphCommand;
+    using C = kit::GraphCommand;
     buildCommands(
         FrameOpções, {C::Desenhar, C::Apagar, C::Cor, C::Fundo, C::Copiar, C::Radianos, C::Exemplos},
         [](int i) { return twipsRect(150 + 765 * i, 375, 615, 615); }, kFaceSize, "DesenharGráfico");
@@ -267,8 +267,8 @@ void Form10::Label15_Click() { clearResult(Label15, MaisInfinito); }
 void Form10::Label15_DblClick() { clearResult(Label15, nullptr); }
 
 // Apagar and the units/radians switch take the results and the point with the graph.
-void Form10::graphErased(GraphCommand by) {
-    if (by != GraphCommand::Fundo) LimparResultados();
+void Form10::graphErased(kit::GraphCommand by) {
+    if (by != kit::GraphCommand::Fundo) LimparResultados();
 }
 
 bool Form10::mayRun(const std::optional<infinite::Refusal>& refusal, QRadioButton* option) {

@@ -27,7 +27,7 @@ class QRadioButton;
 
 class Form10 : public kit::GraphPage {
 public:
-    Form10(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    Form10(kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
     // The lines the last asymptote command drew: vertical ones by their
     // abscissa, the others as y = mx + b (m = 0 for a horizontal one) over
@@ -67,7 +67,7 @@ private:
     void Label15_DblClick();
 
     // The graph commands (Form10.cpp).
-    void graphErased(GraphCommand by) override;
+    void graphErased(kit::GraphCommand by) override;
 
     // Drawing the graph (Form10Plot.cpp).
     void DesenharGráfico_Click();

@@ -71,7 +71,7 @@ QGroupBox* group(QWidget* parent, const char* name, const QString& title, QRect 
 
 }  // namespace
 
-Form1::Form1(Navigator& nav, Platform& platform, QWidget* parent)
+Form1::Form1(kit::Navigator& nav, Platform& platform, QWidget* parent)
     : kit::GraphPage(WindowId::Form1, nav, platform, kGraphStyle, WindowId::Form5, parent) {
     setObjectName(QStringLiteral("Form1"));
     buildControls();
@@ -202,7 +202,7 @@ void Form1::buildOptions(QWidget* area) {
     const int side = twips(615);
     const int gap = 4;
     const int left = (FrameOpções->width() - 7 * side - 6 * gap) / 2;
-    using C = GraphCommand;
+    using C = kit::GraphCommand;
     buildCommands(
         FrameOpções, {C::Desenhar, C::Apagar, C::Cor, C::Fundo, C::Radianos, C::Copiar, C::Exemplos},
         [&](int i) { return QRect(left + i * (side + gap), 24, side, side); }, {side * 11 / 20, side * 11 / 20},
@@ -256,10 +256,10 @@ void Form1::hideImages() {
 // ---- The graph commands and the double-clicks on the ball options ---------------
 
 // Erasing the graph takes the limit options with it, and Apagar the results.
-void Form1::graphErased(GraphCommand by) {
-    if (by == GraphCommand::Radianos) return;
+void Form1::graphErased(kit::GraphCommand by) {
+    if (by == kit::GraphCommand::Radianos) return;
     kit::uncheckAll(limites);
-    if (by == GraphCommand::Apagar) {
+    if (by == kit::GraphCommand::Apagar) {
         Label18->clear();
         Label19->clear();
     }

@@ -31,7 +31,7 @@ class clsEquation;
 
 class Form1 : public kit::GraphPage {
 public:
-    Form1(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    Form1(kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
     // Page state, read only.
     const point_limit::Casos& cases() const { return Casos; }
@@ -53,7 +53,7 @@ private:
     void Form_Load();
 
     // What erasing the graph does to the results, and the double-clicks (Form1.cpp).
-    void graphErased(GraphCommand by) override;
+    void graphErased(kit::GraphCommand by) override;
     void hideImages();
     void AbertaEsquerda_DblClick();
     void FechadaEsquerda_DblClick();

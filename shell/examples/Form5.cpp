@@ -22,7 +22,7 @@ constexpr const char* kInfiniteButtons[6] = {"Command8",  "Command9",  "Command1
 
 }  // namespace
 
-Form5::Form5(Navigator& nav, Platform& platform, QWidget* parent)
+Form5::Form5(kit::Navigator& nav, Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       nav_(nav), platform_(platform) {
     setObjectName(QStringLiteral("Form5"));

@@ -24,7 +24,7 @@ struct Example;
 class Form5 : public QWidget, public kit::OpenedFor {
     Q_OBJECT
 public:
-    Form5(Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    Form5(kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
     ~Form5() override;
 
     // The infinite-limits page's frame for that page, the point-limit page's
@@ -57,7 +57,7 @@ private:
     void transferInfinite(int index);  // into the infinite-limits page
     void transfer(WindowId page, const kit::Example& example);
 
-    Navigator& nav_;
+    kit::Navigator& nav_;
     Platform& platform_;
     std::optional<WindowId> origin_;
     QGroupBox* FrameFinitos = nullptr;

@@ -55,7 +55,7 @@ class TestForm5 : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FakePlatform> platform;
-    std::unique_ptr<AppNavigator> nav;
+    std::unique_ptr<kit::AppNavigator> nav;
 
     // Opens the examples window from a graph page, as its "Exemplos" button does.
     QWidget* openFrom(WindowId pageId) {
@@ -76,7 +76,7 @@ private slots:
 
     void init() {
         platform = std::make_unique<FakePlatform>();
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>, Built<WindowId::Form10, Form10>, Built<WindowId::Form5, Form5>>, &pageChrome, [] {});
+        nav = std::make_unique<kit::AppNavigator>(*platform, &buildOrStandIn<Built<WindowId::Form1, Form1>, Built<WindowId::Form10, Form10>, Built<WindowId::Form5, Form5>>, &pageChrome, [] {});
     }
 
     void cleanup() {

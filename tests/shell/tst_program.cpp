@@ -47,7 +47,7 @@ class ProgramTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FakePlatform> platform;
-    std::unique_ptr<AppNavigator> nav;
+    std::unique_ptr<kit::AppNavigator> nav;
     int quits = 0;
 
     QWidget* window(WindowId id) const { return nav->find(id); }
@@ -66,7 +66,7 @@ private slots:
     void init() {
         quits = 0;
         platform = std::make_unique<FakePlatform>();
-        nav = std::make_unique<AppNavigator>(*platform, &createWindow, &pageChrome, [this] { ++quits; });
+        nav = std::make_unique<kit::AppNavigator>(*platform, &createWindow, &pageChrome, [this] { ++quits; });
         nav->show(WindowId::Form2);
     }
     void cleanup() {

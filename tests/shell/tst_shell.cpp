@@ -70,10 +70,10 @@ struct LoopLog {
 // Stands in for a graph page: a text box with a default, an Activate
 // counter, and an animation of 200 frames on the page's runner, with Parar
 // and Continuar over it, as the pages have.
-class StubPage final : public PageWindow {
+class StubPage final : public kit::PageWindow {
 public:
-    StubPage(WindowId id, Navigator& nav, Platform& platform)
-        : PageWindow(id, nav, platform), speed_(new QScrollBar(Qt::Horizontal, client())), pace_(platform, speed_),
+    StubPage(WindowId id, kit::Navigator& nav, Platform& platform)
+        : kit::PageWindow(id, nav, platform), speed_(new QScrollBar(Qt::Horizontal, client())), pace_(platform, speed_),
           runner_(*this, pace_) {
         auto* edit = new QLineEdit(QStringLiteral("x+1"), client());
         edit->setObjectName(QStringLiteral("Função1"));
@@ -105,7 +105,7 @@ private:
 };
 
 // The shell's own windows, with stand-ins for the graph pages.
-QWidget* testFactory(WindowId id, Navigator& nav, Platform& platform) {
+QWidget* testFactory(WindowId id, kit::Navigator& nav, Platform& platform) {
     switch (id) {
     case WindowId::Form1:
     case WindowId::Form10: return new StubPage(id, nav, platform);
@@ -148,7 +148,7 @@ class ShellTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FakePlatform> platform;
-    std::unique_ptr<AppNavigator> nav;
+    std::unique_ptr<kit::AppNavigator> nav;
     int quits = 0;
 
     QWidget* window(WindowId id) const { return nav->find(id); }
@@ -212,7 +212,7 @@ private slots:
     void init() {
         quits = 0;
         platform = std::make_unique<FakePlatform>();
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, &pageChrome, [this] { ++quits; });
+        nav = std::make_unique<kit::AppNavigator>(*platform, &testFactory, &pageChrome, [this] { ++quits; });
     }
     void cleanup() {
         nav.reset();
@@ -529,7 +529,7 @@ private slots:
     // animation's alarm never rings again.
     void endingDuringAPauseLeavesTheMainLoop() {
         QEventLoop mainLoop;
-        nav = std::make_unique<AppNavigator>(*platform, &testFactory, &pageChrome, [&] { mainLoop.exit(0); });
+        nav = std::make_unique<kit::AppNavigator>(*platform, &testFactory, &pageChrome, [&] { mainLoop.exit(0); });
         start();
         trigger(WindowId::Form2, "LimitesInfinitos");
         QPointer<StubPage> page = stub(WindowId::Form10);
@@ -596,7 +596,7 @@ private slots:
         QFETCH(QSize, area);
         start();
         nav->show(id);
-        auto* page = static_cast<PageWindow*>(window(id));
+        auto* page = static_cast<kit::PageWindow*>(window(id));
         QCOMPARE(page->client()->size(), area);
         QCOMPARE(page->windowTitle(), QString("ZENTARI"));
         // At 8, 46, moved up or left only as far as the screen needs to hold
@@ -612,7 +612,7 @@ private slots:
     void titlePage() {
         start();
         QWidget* title = window(WindowId::Form2);
-        QWidget* area = static_cast<PageWindow*>(title)->client();
+        QWidget* area = static_cast<kit::PageWindow*>(title)->client();
         QCOMPARE(area->palette().color(QPalette::Window), QColor(Qt::white));
         const struct {
             const char* name;

@@ -68,7 +68,7 @@ inline std::optional<WindowId> standInOrigin(const QWidget* window) {
 // Builds the listed windows and a named, empty stand-in for any other, so a
 // test can tell that a window was shown.
 template <class... Entries>
-QWidget* buildOrStandIn(WindowId id, Navigator& nav, Platform& platform) {
+QWidget* buildOrStandIn(WindowId id, kit::Navigator& nav, Platform& platform) {
     QWidget* built = nullptr;
     ((built = built ? built : (id == Entries::id ? new typename Entries::type(nav, platform) : nullptr)), ...);
     if (built) return built;
@@ -94,7 +94,7 @@ T* control(const QObject* window, const char* name) {
 template <class Page, WindowId Id>
 struct PageUnderTest {
     std::unique_ptr<FakePlatform> platform;
-    std::unique_ptr<AppNavigator> nav;
+    std::unique_ptr<kit::AppNavigator> nav;
     int quits = 0;  // times the program was ended
     QPointer<Page> page;
 
@@ -102,7 +102,7 @@ struct PageUnderTest {
     void open() {
         platform = std::make_unique<FakePlatform>();
         quits = 0;
-        nav = std::make_unique<AppNavigator>(*platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [this] { ++quits; });
+        nav = std::make_unique<kit::AppNavigator>(*platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [this] { ++quits; });
         nav->show(Id);
         page = dynamic_cast<Page*>(nav->find(Id));
     }
@@ -128,7 +128,7 @@ struct PageUnderTest {
 template <class PlatformType, WindowId Id, class Page>
 struct ShownPage {
     PlatformType platform;
-    AppNavigator nav{platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [] {}};
+    kit::AppNavigator nav{platform, &buildOrStandIn<Built<Id, Page>>, &pageChrome, [] {}};
     Page* form = nullptr;
 
     ShownPage() {

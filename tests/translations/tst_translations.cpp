@@ -249,7 +249,7 @@ class TranslationsTest : public QObject {
     void showProgramWindows() {
         const int before = catcher.menus;
         FakePlatform fake;
-        AppNavigator nav(fake, &createWindow, &pageChrome, [] {});
+        kit::AppNavigator nav(fake, &createWindow, &pageChrome, [] {});
         for (WindowId id : {WindowId::Form2, WindowId::Form1, WindowId::Form10, WindowId::Form7,
                             WindowId::Form8, WindowId::Form5, WindowId::Form3, WindowId::Form4,
                             WindowId::Form6, WindowId::Form11}) {

@@ -72,7 +72,7 @@ std::string lineOrNone(const std::optional<limits::Line>& line) {
 
 struct Table::Pages {
     RecordingPlatform platform;
-    AppNavigator nav{platform, &createWindow, &pageChrome, [] {}};
+    kit::AppNavigator nav{platform, &createWindow, &pageChrome, [] {}};
 
     // The page as it opens, its speed bar at 0 ms.
     QWidget* fresh(WindowId id) {

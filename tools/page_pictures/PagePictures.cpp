@@ -386,7 +386,7 @@ Picture render(QWidget* window, const QImage& whole, const PictureLayout& layout
 
 // Shows a window as a user first meets it: the pages from the title page's
 // menus, the examples window from the point-limit page's button.
-QWidget* open(AppNavigator& nav, WindowId id) {
+QWidget* open(kit::AppNavigator& nav, WindowId id) {
     QWidget* title = nav.find(WindowId::Form2);
     auto trigger = [&](QWidget* from, const char* item) {
         auto* action = from ? from->findChild<QAction*>(QString::fromUtf8(item)) : nullptr;
@@ -438,7 +438,7 @@ std::vector<Picture> renderAll(std::vector<Window>* windows) {
     QuietPlatform platform;
     std::vector<Picture> pictures;
     {
-        AppNavigator nav(platform, &createWindow, &pageChrome, [] {});
+        kit::AppNavigator nav(platform, &createWindow, &pageChrome, [] {});
         open(nav, WindowId::Form2);
         for (const WindowPictures& w : windowPictures()) {
             QWidget* window = open(nav, w.id);
