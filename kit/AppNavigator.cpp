@@ -45,6 +45,8 @@ void AppNavigator::show(WindowId id) {
     if (ending_) return;
     QWidget* w = load(id);
     if (!w) return;
+    // A minimised window comes back as it was (a full-screen one full screen).
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     if (w->isVisible())
         w->raise();   // a window shown anew comes up in front by itself
     else
@@ -147,10 +149,16 @@ bool AppNavigator::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::Close:
-        // Windows have no control box: one closes only through its own menu
-        // item or button, never through the window manager.
+        // The window manager's close button: the window closes the way its own
+        // menu item or button closes it, from the event loop (never by the
+        // window manager hiding it behind the program's back).
         if (event->spontaneous()) {
             event->ignore();
+            if (auto* own = dynamic_cast<ClosedByItsOwnCommand*>(watched); own && !ending_) {
+                QPointer<QObject> alive(watched);
+                QMetaObject::invokeMethod(
+                    this, [alive, own] { if (alive) own->closeByOwnCommand(); }, Qt::QueuedConnection);
+            }
             return true;
         }
         break;

@@ -21,6 +21,15 @@ public:
     virtual void openedFor(WindowId origin) = 0;
 };
 
+// A window whose window-manager close button does what its own close does
+// (a page's "Fechar esta página", a viewer's "Fechar", the title page's
+// "Abandonar o programa"); the navigator calls it from the event loop.
+class ClosedByItsOwnCommand {
+public:
+    virtual ~ClosedByItsOwnCommand() = default;
+    virtual void closeByOwnCommand() = 0;
+};
+
 class Navigator {
 public:
     virtual ~Navigator() = default;

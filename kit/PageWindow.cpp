@@ -48,6 +48,7 @@ void PageWindow::buildMenuBar(const std::vector<kit::MenuItem>& items) {
         const WindowId target = item.target;
         switch (item.command) {
         case kit::MenuCommand::CloseThisPage:
+            closesItself_ = true;
             connect(action, &QAction::triggered, this, &PageWindow::closeThisPage);
             break;
         case kit::MenuCommand::EndProgram:
@@ -107,6 +108,13 @@ void PageWindow::discard() {
 }
 
 void PageWindow::closeThisPage() { nav_.close(self_); }
+
+void PageWindow::closeByOwnCommand() {
+    if (closesItself_)
+        closeThisPage();
+    else
+        endProgram();
+}
 void PageWindow::endProgram() { nav_.endProgram(); }
 void PageWindow::goTo(WindowId target) { nav_.closeAndShow(self_, target); }
 void PageWindow::showWindow(WindowId target) { nav_.show(target); }

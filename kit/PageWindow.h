@@ -22,7 +22,7 @@ class QAction;
 namespace kit {
 class Runner;
 
-class PageWindow : public QMainWindow, public kit::ExampleTarget {
+class PageWindow : public QMainWindow, public ExampleTarget, public ClosedByItsOwnCommand {
     Q_OBJECT
 
 public:
@@ -67,6 +67,10 @@ public:
     // not have are passed over.
     void takeExample(const kit::Example& example) override;
 
+    // The window manager's close button: the page's "Fechar esta página", or
+    // on a window without it (the title page) its "Abandonar o programa".
+    void closeByOwnCommand() override;
+
 protected:
     // Each time this window becomes the active window of the program (not
     // when a message box or the colour dialog closes over it).
@@ -85,6 +89,7 @@ private:
     Navigator& nav_;
     Platform& platform_;
     bool closing_ = false;
+    bool closesItself_ = false;  // its menu has "Fechar esta página"
     std::vector<kit::Runner*> runners_;
 };
 

@@ -33,12 +33,15 @@ struct ViewerRow {
 // The viewer table row for `id`, or nullptr when `id` is not a viewer.
 const ViewerRow* viewerRow(WindowId id);
 
-class ViewerWindow final : public QWidget {
+class ViewerWindow final : public QWidget, public kit::ClosedByItsOwnCommand {
 public:
     ViewerWindow(WindowId id, kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
 
     WindowId windowId() const { return row_.id; }
     const ViewerRow& row() const { return row_; }
+
+    // The window manager's close button: "Fechar".
+    void closeByOwnCommand() override { Command1_Click(); }
 
 private:
     void Form_Load();

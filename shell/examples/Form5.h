@@ -21,7 +21,7 @@ namespace kit {
 struct Example;
 }
 
-class Form5 : public QWidget, public kit::OpenedFor {
+class Form5 : public QWidget, public kit::OpenedFor, public kit::ClosedByItsOwnCommand {
     Q_OBJECT
 public:
     Form5(kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
@@ -33,6 +33,9 @@ public:
     // The page the window was opened for; none once it is closed, or when it
     // was opened for no page.
     std::optional<WindowId> origin() const { return origin_; }
+
+    // The window manager's close button: "Fechar".
+    void closeByOwnCommand() override { Fechar_Click(); }
 
 private:
     QGroupBox* makeFrame(const char* name, bool finite);

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <qpa/qwindowsysteminterface.h>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QScreen>
@@ -580,6 +581,55 @@ private slots:
                                 Qt::WindowCloseButtonHint)),
                      qPrintable(nameOf(id)));
         }
+    }
+
+    // The window manager's close button (a spontaneous close event) does what
+    // the window's own close does.
+    void windowManagerCloseActsAsTheWindowsOwnClose_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("title page: Abandonar o programa") << WindowId::Form2 << true;
+        QTest::newRow("a page: Fechar esta página") << WindowId::Form10 << false;
+        QTest::newRow("a lesson: Fechar esta página") << WindowId::Form7 << false;
+        QTest::newRow("a viewer: Fechar") << WindowId::Form6 << false;
+    }
+    void windowManagerCloseActsAsTheWindowsOwnClose() {
+        QFETCH(WindowId, id);
+        QFETCH(bool, ends);
+        start();
+        nav->show(id);
+        QPointer<QWidget> w = window(id);
+        QVERIFY(w->windowHandle());
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
+        runEventLoopOnce();
+        flushDeletes();
+        QCOMPARE(quits, ends ? 1 : 0);
+        if (ends) {
+            QVERIFY(visibleWindows().isEmpty());
+        } else {
+            QVERIFY(!w);                         // closed and gone, to come back fresh
+            QCOMPARE(visibleWindows(), QList<WindowId>{WindowId::Form2});
+            QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form2));
+        }
+    }
+
+    // A minimised window comes back when the program shows it again (a menu
+    // item, or the navigator directly).
+    void aMinimisedWindowComesBackWhenShown() {
+        start();
+        trigger(WindowId::Form2, "LimitesInfinitos");
+        nav->show(WindowId::Form6);
+        window(WindowId::Form6)->showMinimized();
+        QVERIFY(window(WindowId::Form6)->isMinimized());
+        trigger(WindowId::Form10, "Instruções");
+        QVERIFY(!window(WindowId::Form6)->isMinimized());
+        QVERIFY(window(WindowId::Form6)->isVisible());
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form6));
+
+        window(WindowId::Form10)->showMinimized();
+        nav->show(WindowId::Form10);
+        QVERIFY(!window(WindowId::Form10)->isMinimized());
+        QCOMPARE(nav->activeForm(), std::optional<WindowId>(WindowId::Form10));
     }
 
     void fullSizePagesCoverTheTitlePage_data() {
