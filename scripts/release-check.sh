@@ -169,7 +169,7 @@ run_at() {
 }
 
 run_at 1024 768 1 91
-run_at 1920 1080 1.25 92
+run_at 1920 1080 1.4 92
 echo "== Screenshots in $shots"
 if [ "$failures" -gt 0 ]; then
   echo "Release check: $failures failure(s)"

@@ -16,8 +16,8 @@ namespace screen_factor {
 double forAvailableArea(int width, int height) {
     const double byWidth = double(width - kFrameWidth) / kLargestClientWidth;
     const double byHeight = double(height - kFrameHeight) / kLargestClientHeight;
-    const double quarters = std::floor(std::min(byWidth, byHeight) * 4 + 1e-9) / 4;
-    return std::max(1.0, quarters);
+    const double twentieths = std::floor(std::min(byWidth, byHeight) * 20 + 1e-9) / 20;
+    return std::max(1.0, twentieths);
 }
 
 std::optional<double> parseRequested(std::string_view text) {
@@ -29,6 +29,31 @@ std::optional<double> parseRequested(std::string_view text) {
     if (s.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
     if (value < 0.5 || value > 4) return std::nullopt;
     return value;
+}
+
+namespace {
+
+// A factor as the teacher writes it: "1,4", "2".
+std::string written(double factor) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", factor);
+    std::string s(text);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+}  // namespace
+
+Choice fromRequest(std::string_view requested, double fit) {
+    const std::string shown(requested);
+    const auto factor = parseRequested(requested);
+    if (!factor)
+        return {fit, "ZENTARI_ESCALA=" + shown + " não é um factor de 0,5 a 4: o programa é mostrado ao factor " +
+                         written(fit) + ", o maior que cabe neste ecrã."};
+    if (*factor > fit + 1e-9)
+        return {fit, "ZENTARI_ESCALA=" + shown + " não cabe neste ecrã: o programa é mostrado ao factor " +
+                         written(fit) + ", o maior que cabe."};
+    return {*factor, {}};
 }
 
 namespace {
@@ -49,21 +74,17 @@ std::optional<QSize> probeAvailableArea(int argc, char** argv) {
 
 }  // namespace
 
-void choose(int argc, char** argv) {
-    const QByteArray requested = qgetenv("ZENTARI_ESCALA");
-    if (!requested.isEmpty()) {
-        if (const auto factor = parseRequested(requested.toStdString())) {
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor));
-            return;
-        }
-        std::fprintf(stderr, "ZENTARI_ESCALA=%s: não é um factor de 0,5 a 4; o tamanho é o que o ecrã permite\n",
-                     requested.constData());
-    }
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
-    if (const auto area = probeAvailableArea(argc, argv)) {
-        const double factor = forAvailableArea(area->width(), area->height());
-        if (factor != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
-    }
+std::string choose(int argc, char** argv) {
+    const bool requested = !qgetenv("ZENTARI_ESCALA").isEmpty();
+    if (!requested && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return {};
+    if (requested) qunsetenv("QT_SCALE_FACTOR");  // the screen is measured at factor 1
+    const auto area = probeAvailableArea(argc, argv);
+    const double fit = area ? forAvailableArea(area->width(), area->height()) : 1.0;
+    Choice choice{fit, {}};
+    if (requested) choice = fromRequest(qgetenv("ZENTARI_ESCALA").toStdString(), fit);
+    if (!choice.remark.empty()) std::fprintf(stderr, "%s\n", choice.remark.c_str());
+    if (choice.factor != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.factor));
+    return choice.remark;
 }
 
 }  // namespace screen_factor

@@ -11,10 +11,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTimer>
+
+#include <string>
 
 int main(int argc, char* argv[]) {
     // The whole program larger on a larger screen, decided before Qt starts.
-    screen_factor::choose(argc, argv);
+    const std::string remark = screen_factor::choose(argc, argv);
     QApplication app(argc, argv);
     installPortugueseTranslation(app);  // Qt's own texts too, whatever the locale
     app.setApplicationName(QStringLiteral("Zentari"));
@@ -31,6 +34,12 @@ int main(int argc, char* argv[]) {
     {
         kit::AppNavigator navigator(platform, &createWindow, &pageChrome);
         navigator.show(WindowId::Form2);
+        // A ZENTARI_ESCALA that could not be followed is said on the title page.
+        if (!remark.empty())
+            QTimer::singleShot(0, [&] {
+                platform.messageBox(navigator.find(WindowId::Form2), QString::fromStdString(remark),
+                                    Platform::Icon::Information, QStringLiteral("Zentari"));
+            });
         code = app.exec();
     }   // every window goes with the navigator, before the application
     return code;

@@ -183,13 +183,13 @@ private slots:
         QTest::newRow("1024 x 768") << 1024 << 768 << 1.0;
         QTest::newRow("800 x 600: never below 1") << 800 << 600 << 1.0;
         QTest::newRow("1366 x 768") << 1366 << 768 << 1.0;
-        QTest::newRow("1280 x 1024: the width decides") << 1280 << 1024 << 1.0;
-        QTest::newRow("1920 x 1080") << 1920 << 1080 << 1.25;
-        QTest::newRow("1920 x 1040 (a panel)") << 1920 << 1040 << 1.25;
+        QTest::newRow("1280 x 1024: the width decides") << 1280 << 1024 << 1.2;
+        QTest::newRow("1920 x 1080") << 1920 << 1080 << 1.4;
+        QTest::newRow("1920 x 1040 (a panel)") << 1920 << 1040 << 1.35;
         QTest::newRow("1.5 exactly") << 1920 << 1146 << 1.5;
-        QTest::newRow("just under 1.5") << 1920 << 1145 << 1.25;
-        QTest::newRow("2560 x 1440") << 2560 << 1440 << 1.75;
-        QTest::newRow("3840 x 2160") << 3840 << 2160 << 2.75;
+        QTest::newRow("just under 1.5") << 1920 << 1145 << 1.45;
+        QTest::newRow("2560 x 1440") << 2560 << 1440 << 1.85;
+        QTest::newRow("3840 x 2160") << 3840 << 2160 << 2.85;
     }
     void screenFactorForTheAvailableArea() {
         QFETCH(int, width);
@@ -206,6 +206,33 @@ private slots:
         QCOMPARE(screen_factor::parseRequested("0.5"), std::optional<double>(0.5));
         for (const char* refused : {"", "abc", "1.5x", " 2", "0.4", "4.5", "-1", "inf", "nan"})
             QVERIFY2(!screen_factor::parseRequested(refused), refused);
+    }
+
+    // A factor asked for in ZENTARI_ESCALA is followed when the windows fit
+    // at it; a larger one is reduced to what fits, a text that is not a
+    // factor gives what fits; either way the teacher is told.
+    void requestedFactorOnAScreen_data() {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<double>("fit");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("fits") << "1.25" << 1.4 << 1.25 << "";
+        QTest::newRow("smaller than 1") << "0,75" << 1.0 << 0.75 << "";
+        QTest::newRow("too large") << "2" << 1.4 << 1.4
+                                   << "ZENTARI_ESCALA=2 não cabe neste ecrã: o programa é mostrado ao factor 1,4, o "
+                                      "maior que cabe.";
+        QTest::newRow("not a factor") << "grande" << 1.35 << 1.35
+                                      << "ZENTARI_ESCALA=grande não é um factor de 0,5 a 4: o programa é mostrado ao "
+                                         "factor 1,35, o maior que cabe neste ecrã.";
+    }
+    void requestedFactorOnAScreen() {
+        QFETCH(QString, requested);
+        QFETCH(double, fit);
+        QFETCH(double, factor);
+        QFETCH(QString, remark);
+        const screen_factor::Choice choice = screen_factor::fromRequest(requested.toStdString(), fit);
+        QCOMPARE(choice.factor, factor);
+        QCOMPARE(QString::fromStdString(choice.remark), remark);
     }
 
     void initTestCase() { installFontSubstitutions(); }
