@@ -11,28 +11,31 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace kit {
 
 namespace {
 constexpr int kFrameMs = 15;     // a screen frame
 constexpr int kWaitStepMs = 50;  // how often a held animation looks at the bar again
+constexpr double kSlowestMs = 40000, kFastestMs = 1000;  // the longest walk at the bar's ends
 }  // namespace
 
 // ---- Pace ----------------------------------------------------------------------
 
-int Pace::pauseMilliseconds() const { return bar_->maximum() - bar_->value(); }
+double Pace::longestWalkMilliseconds() const {
+    const int span = bar_->maximum() - bar_->minimum();
+    const double towardsFast = span > 0 ? double(bar_->value() - bar_->minimum()) / span : 1.0;
+    return kSlowestMs * std::pow(kFastestMs / kSlowestMs, towardsFast);
+}
+
+double Pace::stepMilliseconds(long longestSteps) const {
+    return longestWalkMilliseconds() / double(std::max(1L, longestSteps));
+}
 
 bool Pace::held() const { return bar_->isSliderDown(); }
-
-bool Pace::frameDue() {
-    const std::int64_t now = platform_.now();
-    if (pauseMilliseconds() > 0 || first_ || now - lastFrame_ >= kFrameMs) {
-        first_ = false;
-        lastFrame_ = now;
-        return true;
-    }
-    return false;
-}
 
 // ---- Approach ----------------------------------------------------------------------
 
@@ -49,7 +52,6 @@ void Approach::begin() {
     showMarkers();
     screenOnlyDots();
     if (style_.hourglass) graph_.Picture1().setMousePointer(MousePointer::Hourglass);
-    pace_.start();
     lastDrawn_ = true;
     generation_ = graph_.generation();
 }
@@ -74,16 +76,19 @@ void Approach::guideLines(double x, double y, int drawMode) {
     s.Line(float(x), float(y), 0, float(y), QBColor(0));
 }
 
-bool Approach::frame(double x, double y, const std::function<void()>& onFrame) {
+void Approach::frame(double x, double y, const std::function<void()>& onFrame) {
     lastX_ = x;
     lastY_ = y;
-    lastDrawn_ = pace_.frameDue();
-    if (lastDrawn_) {
-        place(x, y);
-        guideLines(x, y, DrawMode::NotMergePen);
-        if (onFrame) onFrame();
-    }
-    return lastDrawn_;
+    lastDrawn_ = true;
+    place(x, y);
+    guideLines(x, y, DrawMode::NotMergePen);
+    if (onFrame) onFrame();
+}
+
+void Approach::passed(double x, double y) {
+    lastX_ = x;
+    lastY_ = y;
+    lastDrawn_ = false;
 }
 
 void Approach::afterPause(bool linesShown) {
@@ -124,8 +129,11 @@ Runner::Runner(PageWindow& page, Pace& pace) : pace_(pace), alarm_(page.platform
 
 Runner::~Runner() { page_.removeRunner(this); }
 
-void Runner::start(std::unique_ptr<Approach> approach, std::function<Step()> next, std::function<void()> finish) {
+void Runner::start(std::unique_ptr<Approach> approach, long longestSteps, std::function<Step()> next,
+                   std::function<void()> finish) {
     approach_ = std::move(approach);
+    longestSteps_ = longestSteps;
+    rebase_ = true;
     next_ = std::move(next);
     finish_ = std::move(finish);
     afterPause_ = {};
@@ -139,15 +147,21 @@ void Runner::wait(int milliseconds) {
     alarm_->set(milliseconds, [this] { tick(); });
 }
 
-// One visit from the event loop: the pause of the frame shown before is
-// over; then steps until one is a frame to show (it waits its pause on the
-// alarm), or the animation ends. At speed 0 the steps between two screen
-// frames all run in one visit.
+// One visit from the event loop: the guide lines of the frame shown before
+// go; every step due by now is computed (a Quiet one takes no time, a Wait
+// or Frame one its share of the walk's duration); the last frame among them
+// is drawn; then an alarm for the next screen frame or the next step due.
 void Runner::tick() {
     if (!running_ || paused_) return;
     if (pace_.held()) {
+        rebase_ = true;  // released, the walk goes on from where it was
         wait(kWaitStepMs);
         return;
+    }
+    const double now = double(pace_.platform().now());
+    if (rebase_) {
+        due_ = now;
+        rebase_ = false;
     }
     if (approach_) approach_->afterPause(frameShown_);
     frameShown_ = false;
@@ -156,7 +170,9 @@ void Runner::tick() {
         afterPause_ = {};
         after();
     }
-    for (;;) {
+    const double stepMs = pace_.stepMilliseconds(longestSteps_);
+    std::optional<Step> shown;  // the last frame due by now
+    while (due_ <= now) {
         Step step = next_();
         switch (step.kind) {
         case Step::Kind::Done: {
@@ -170,30 +186,30 @@ void Runner::tick() {
         case Step::Kind::Quiet:
             continue;
         case Step::Kind::Wait:
-            if (const int pause = pace_.pauseMilliseconds(); pause > 0) {
-                wait(pause);
-                return;
-            }
+            due_ += stepMs;
             continue;
         case Step::Kind::Frame:
-            if (showFrame(step)) {
-                frameShown_ = true;
-                afterPause_ = std::move(step.afterPause);
-                wait(pace_.pauseMilliseconds());
-                return;
-            }
+            due_ += stepMs;
+            if (approach_) approach_->passed(step.x, step.y);
+            shown = std::move(step);
             continue;
         }
     }
+    if (shown) {
+        showFrame(*shown);
+        frameShown_ = true;
+        afterPause_ = std::move(shown->afterPause);
+    }
+    wait(int(std::ceil(std::max(double(kFrameMs), due_ - now))));
 }
 
 // An animation without markers (nothing drawn over the graph) shows its
 // frames through their onFrame alone.
-bool Runner::showFrame(const Step& step) {
-    if (approach_) return approach_->frame(step.x, step.y, step.onFrame);
-    if (!pace_.frameDue()) return false;
-    if (step.onFrame) step.onFrame();
-    return true;
+void Runner::showFrame(const Step& step) {
+    if (approach_)
+        approach_->frame(step.x, step.y, step.onFrame);
+    else if (step.onFrame)
+        step.onFrame();
 }
 
 void Runner::pause() {
@@ -205,6 +221,7 @@ void Runner::pause() {
 void Runner::resume() {
     if (!paused_) return;
     paused_ = false;
+    rebase_ = true;
     if (running_) wait(0);
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // What the animations of the graph pages and lessons are made of:
-//  - Pace: the speed bar's pause, and which frames are drawn: with a pause
-//    every one; at speed 0 one when the screen can show it (every 15 ms on
-//    the platform's clock), every step still computed;
+//  - Pace: how long a step lasts. The speed bar sets how long a command's
+//    longest walk takes (40 s at its slow end, 1 s at its fast end, about
+//    6 s in the middle), shared out over that walk's steps, so a shorter walk
+//    of the same command takes proportionally less;
 //  - Approach: the markers of a walk over the graph and its dotted guide
 //    lines to the axes, drawn not-merge-pen for the pause and taken away by
 //    inverting;
 //  - Runner: carries an animation out on the event loop. A command gives it
-//    the steps one by one and what to do at the end, and returns at once; the
-//    runner draws each step's frame, waits the pause on an alarm, takes the
-//    guide lines away and goes on. Holding the speed bar's thumb holds it;
-//    Parar and Continuar pause and resume it; a page that closes stops it.
+//    the steps one by one and what to do at the end, and returns at once. At
+//    each visit from the event loop the runner takes the guide lines of the
+//    last frame away, computes every step that is due by then, draws the
+//    last of them as the frame and waits on an alarm for the next screen
+//    frame (15 ms) or the next step, whichever is later. Holding the speed
+//    bar's thumb holds it; Parar and Continuar pause and resume it; a page
+//    that closes stops it.
 //  - PauseButtons: Parar and Continuar on one spot, over a runner;
 //  - InputLock: BloquearEntradas and DesbloquearEntradas over a page's inputs.
 // No handler waits: nothing processes events inside a click.
@@ -37,22 +41,19 @@ class Pace {
 public:
     Pace(Platform& platform, QScrollBar* speedBar) : platform_(platform), bar_(speedBar) {}
 
-    // The pause of a step in milliseconds, 0 to 10 (10 at the bar's left end).
-    int pauseMilliseconds() const;
+    // How long a command's longest walk lasts at the bar's position, in
+    // milliseconds: 40 000 at the left (slow) end, 1 000 at the right (fast)
+    // end, by equal ratios between (about 6 300 in the middle).
+    double longestWalkMilliseconds() const;
+    // How long one of its `longestSteps` steps lasts.
+    double stepMilliseconds(long longestSteps) const;
     // Whether the bar's thumb is held, which holds the animation.
     bool held() const;
-    // A new run: its first frame is drawn.
-    void start() { first_ = true; }
-    // Whether this step's frame is drawn: always with a pause; at speed 0 the
-    // first one, then one when a screen frame (15 ms) has passed.
-    bool frameDue();
     Platform& platform() const { return platform_; }
 
 private:
     Platform& platform_;
     QScrollBar* bar_;
-    std::int64_t lastFrame_ = 0;
-    bool first_ = true;
 };
 
 // The markers of a walk: on the curve, and where given its projections on
@@ -75,24 +76,27 @@ struct ApproachStyle {
 
 class Approach {
 public:
-    Approach(GraphWindow& graph, Pace& pace, Markers markers, ApproachStyle style = {})
-        : graph_(graph), pace_(pace), markers_(markers), style_(style) {}
+    Approach(GraphWindow& graph, Markers markers, ApproachStyle style = {})
+        : graph_(graph), markers_(markers), style_(style) {}
 
     // Shows the markers (out of sight until a frame places them), draws on
     // the screen only with a dotted pen, hourglass over the graph window.
     void begin();
-    // A step at (x, y), y a finite value of the function: its frame when due
-    // (the markers, the guide lines from the point to both axes, then
-    // `onFrame`, which writes the value). True when the frame was drawn.
-    bool frame(double x, double y, const std::function<void()>& onFrame = {});
+    // The frame of a step at (x, y), y a finite value of the function: the
+    // markers, the guide lines from the point to both axes, then `onFrame`,
+    // which writes the value.
+    void frame(double x, double y, const std::function<void()>& onFrame = {});
+    // A step at (x, y) computed but not shown (another frame follows it
+    // before the screen is due).
+    void passed(double x, double y);
     // Back from the event loop: the guide lines of a frame shown before the
     // pause taken away; or, when the window was drawn afresh meanwhile (the
     // page was activated), the walk's settings and markers back instead.
     void afterPause(bool linesShown);
     // Whether the last step's frame was drawn.
     bool drawn() const { return lastDrawn_; }
-    // Draws the last step's frame if it was not drawn (at speed 0), without
-    // guide lines or pause, so that the markers and the value end on it.
+    // Draws the last step's frame if it was not drawn, without guide lines,
+    // so that the markers and the value end on it.
     void showLast(const std::function<void()>& onFrame = {});
     // Hides the markers; solid pen, copy mode, drawing kept again, default pointer.
     void end();
@@ -104,7 +108,6 @@ private:
     void screenOnlyDots();
 
     GraphWindow& graph_;
-    Pace& pace_;
     Markers markers_;
     ApproachStyle style_;
     bool lastDrawn_ = true;
@@ -116,14 +119,14 @@ private:
 struct Step {
     enum class Kind {
         Done,   // the animation is over
-        Quiet,  // computed, nothing shown, no pause (a sweep between its frames)
-        Wait,   // nothing shown, but the step's pause kept (a walk where there is no value)
-        Frame,  // the markers at (x, y) when a frame is due
+        Quiet,  // computed, nothing shown, no time of its own (a sweep between its frames)
+        Wait,   // nothing shown, but the step's time kept (a walk where there is no value)
+        Frame,  // the markers at (x, y), shown when it is the last step due at a screen frame
     };
     Kind kind = Kind::Done;
     double x = 0, y = 0;
-    std::function<void()> onFrame;     // when the frame is drawn, before the pause
-    std::function<void()> afterPause;  // after the pause of a drawn frame
+    std::function<void()> onFrame;     // when the frame is drawn
+    std::function<void()> afterPause;  // at the next visit after the frame was drawn
 
     static Step done() { return {}; }
     static Step quiet() { return withKind(Kind::Quiet); }
@@ -156,9 +159,12 @@ public:
     // Starts an animation drawn by `approach` (kept by the runner until the
     // next start; none for an animation with nothing over the graph): `next`
     // gives its steps in order; `finish` runs after the last (not when the
-    // animation is stopped). The first steps run from the event loop, never
-    // inside this call.
-    void start(std::unique_ptr<Approach> approach, std::function<Step()> next, std::function<void()> finish);
+    // animation is stopped). `longestSteps` is the number of timed steps
+    // (Wait and Frame) of the command's longest walk, which the speed bar's
+    // duration is shared over. The first steps run from the event loop,
+    // never inside this call.
+    void start(std::unique_ptr<Approach> approach, long longestSteps, std::function<Step()> next,
+               std::function<void()> finish);
     bool running() const { return running_; }
     bool paused() const { return paused_; }
     Approach* approach() const { return approach_.get(); }
@@ -173,9 +179,12 @@ public:
 private:
     void tick();
     void wait(int milliseconds);
-    bool showFrame(const Step& step);
+    void showFrame(const Step& step);
 
     Pace& pace_;
+    long longestSteps_ = 1;
+    double due_ = 0;          // when the next step is due, on the platform's clock
+    bool rebase_ = true;      // the next visit starts the timing afresh (start, resume, release)
     std::unique_ptr<Alarm> alarm_;
     std::unique_ptr<Approach> approach_;
     std::function<Step()> next_;

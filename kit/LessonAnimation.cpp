@@ -38,7 +38,7 @@ void LessonPage::animate(const lesson::Animation& a, std::function<void()> then)
         Parar->setEnabled(true);
         Continuar->setEnabled(true);
     }
-    auto approach = std::make_unique<Approach>(graph_, *pace_, Markers{Image1[0], Image1[1], Image1[2]}, kLessonStyle);
+    auto approach = std::make_unique<Approach>(graph_, Markers{Image1[0], Image1[1], Image1[2]}, kLessonStyle);
     approach->begin();
     // The passes one after another; the balls end each pass on its last x.
     struct Passing {
@@ -49,7 +49,7 @@ void LessonPage::animate(const lesson::Animation& a, std::function<void()> then)
     };
     auto state = std::make_shared<Passing>(Passing{&a, 0, std::nullopt, lesson::ShownValue(a)});
     runner_->start(
-        std::move(approach),
+        std::move(approach), plan_.longestAnimationSteps(),
         [this, state]() -> Step {
             Passing& p = *state;
             for (;;) {

@@ -5,6 +5,7 @@
 // lesson's tables live in its logic library and are tested without widgets;
 // the kit's LessonPage carries the steps out.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -158,6 +159,18 @@ struct Plan {
     // Step k, 1 to lastStep() (values outside are kept to that range).
     const Step& step(int k) const {
         return steps[std::size_t((k < 1 ? 1 : k > lastStep() ? lastStep() : k) - 1)];
+    }
+    // The number of frames of the lesson's longest animation: the speed
+    // bar's duration is shared over them.
+    long longestAnimationSteps() const {
+        long longest = 1;
+        for (const Step& s : steps)
+            if (const auto* a = std::get_if<Animation>(&s.graph)) {
+                long frames = 0;
+                for (const Pass& p : a->passes) frames += std::lround(std::floor((p.to - p.from) / p.step + 1e-9)) + 1;
+                longest = std::max(longest, frames);
+            }
+        return longest;
     }
     // The step Anterior replays from step `current`; a step in no row of the
     // replay table replays itself.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -124,6 +125,15 @@ QScrollBar* speedBar(QWidget* parent, QRect geometry) {
     bar->setPageStep(1);
     bar->setValue(5);
     bar->setGeometry(geometry);
+    // Which end is which, in small print under each end of the bar.
+    QFont small = pageFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const int height = QFontMetrics(small).height();
+    const QRect under(geometry.left(), geometry.bottom() + 1, geometry.width(), height);
+    auto* slow = label(parent, "VelocidadeLenta", QStringLiteral("lento"), under, small, Qt::black);
+    auto* fast = label(parent, "VelocidadeRápida", QStringLiteral("rápido"), under, small, Qt::black);
+    slow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fast->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return bar;
 }
 

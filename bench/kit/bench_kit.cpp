@@ -55,14 +55,15 @@ public:
         graph.DesenharEixos();
         QCoreApplication::sendPostedEvents();
     }
-    // One walk from -10 to 10 by 0.002, run to its end on the fake clock.
-    long walk(FakePlatform& clock) {
-        auto approach = std::make_unique<kit::Approach>(graph, *pace, kit::Markers{balls[0], balls[1], balls[2]});
+    // One walk from -10 to 10 by 0.002, run to its end on the fake clock, as
+    // the longest walk of a command with `longestSteps` steps.
+    long walk(FakePlatform& clock, long longestSteps) {
+        auto approach = std::make_unique<kit::Approach>(graph, kit::Markers{balls[0], balls[1], balls[2]});
         approach->begin();
         auto x = std::make_shared<double>(-10);
         long steps = 0;
         runner->start(
-            std::move(approach),
+            std::move(approach), longestSteps,
             [x, &steps]() -> kit::Step {
                 if (*x > 10) return kit::Step::done();
                 const double at = *x;
@@ -85,22 +86,24 @@ public:
     std::optional<kit::Runner> runner;
 };
 
-void runWalk(benchmark::State& state, int speedValue) {
+void runWalk(benchmark::State& state, int speedValue, long longestSteps) {
     FakePlatform platform;
     NoNavigation nav;
     WalkPage page(nav, platform);
     page.speed->setValue(speedValue);
     long steps = 0;
-    for (auto _ : state) steps += page.walk(platform);
+    for (auto _ : state) steps += page.walk(platform, longestSteps);
     state.counters["per_step"] =
         benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_WalkEveryFrameDrawn(benchmark::State& state) { runWalk(state, 9); }  // a pause of 1 ms, not slept
+// Every step a frame: a step lasts longer than a screen frame (not slept).
+void BM_WalkEveryFrameDrawn(benchmark::State& state) { runWalk(state, 5, 1); }
 BENCHMARK(BM_WalkEveryFrameDrawn)->Unit(benchmark::kMillisecond);
 
-void BM_WalkAtSpeed0(benchmark::State& state) { runWalk(state, 10); }
-BENCHMARK(BM_WalkAtSpeed0)->Unit(benchmark::kMillisecond);
+// The walk as a command's longest at the bar's fast end: 1 s, a frame every 15 ms.
+void BM_WalkAtTheFastEnd(benchmark::State& state) { runWalk(state, 10, 10001); }
+BENCHMARK(BM_WalkAtTheFastEnd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,11 +32,11 @@ void Form10::Verticais_Click() {
     if (!mayRun(infinite::checkFunctionAndGraph(hasFunction(), GráficoDesenhado), Verticais)) return;
 
     BloquearEntradas();
-    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveBall());
+    auto approach = std::make_unique<kit::Approach>(graph_, curveBall());
     approach->begin();
 
-    // The whole window every 0.0001 of x, a frame (with its pause) every
-    // 10000 steps: only those frames could be seen. The search collects the
+    // The whole window every 0.0001 of x, a frame every 10000 steps: only
+    // those frames could be seen; the time goes to them. The search collects the
     // candidates the ball passes, then locates and checks them.
     const FrameVars& f = graph_.frame();
     const infinite::Phase sweep = infinite::verticalSweep(f.XMin, f.XMax);
@@ -51,7 +51,7 @@ void Form10::Verticais_Click() {
                                                      eqn::Evaluator(text),
                                                      limits::VerticalSearch(limits::functionOf(text))});
     runner_->start(
-        std::move(approach),
+        std::move(approach), infinite::longestSteps(infinite::Walk::Vertical, f.XMin, f.XMax),
         [state]() -> kit::Step {
             Sweeping& s = *state;
             if (!s.steps.running()) return kit::Step::done();
@@ -76,7 +76,7 @@ void Form10::horizontalAsymptote(bool right) {
     QRadioButton* option = right ? HorizontalDireita : HorizontalEsquerda;
     if (!mayRun(infinite::checkHorizontal(hasFunction(), GráficoDesenhado), option)) return;
 
-    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveBall());
+    auto approach = std::make_unique<kit::Approach>(graph_, curveBall());
     approach->begin();
     BloquearEntradas();
 
@@ -87,7 +87,7 @@ void Form10::horizontalAsymptote(bool right) {
     const std::string text = functionText().toStdString();
     auto function = std::make_shared<eqn::Evaluator>(text);
     runner_->start(
-        std::move(approach),
+        std::move(approach), infinite::longestSteps(infinite::Walk::Horizontal, f.XMin, f.XMax),
         [steps, function]() -> kit::Step {
             if (!steps->running()) return kit::Step::done();
             const double x = steps->x();

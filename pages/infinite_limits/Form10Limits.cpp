@@ -82,11 +82,11 @@ void Form10::walkToPoint(bool fromRight, double a) {
     const std::string text = functionText().toStdString();
     state->function.emplace(text);
 
-    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveAndAxisBalls());
+    auto approach = std::make_unique<kit::Approach>(graph_, curveAndAxisBalls());
     approach->begin();
     BloquearEntradas();
     runner_->start(
-        std::move(approach),
+        std::move(approach), infinite::longestSteps(infinite::Walk::Lateral, f.XMin, f.XMax),
         [state, write]() -> kit::Step {
             Walking& w = *state;
             while (!w.stopped && w.phase < w.phases.size()) {
@@ -135,11 +135,11 @@ void Form10::limitAtInfinity(bool plus) {
     const std::string text = functionText().toStdString();
     auto function = std::make_shared<eqn::Evaluator>(text);
     auto write = [this, result, decimals = run.decimals](double y) { writeNumber(result, y, decimals); };
-    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, curveBall());
+    auto approach = std::make_unique<kit::Approach>(graph_, curveBall());
     approach->begin();
     BloquearEntradas();
     runner_->start(
-        std::move(approach),
+        std::move(approach), infinite::longestSteps(infinite::Walk::Infinity, f.XMin, f.XMax),
         [steps, function, write]() -> kit::Step {
             if (!steps->running()) return kit::Step::done();
             const double x = steps->x();

@@ -3,6 +3,7 @@
 #include "interpreter/NumberText.h"
 #include "limits/Asymptotes.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -41,6 +42,23 @@ std::optional<Refusal> checkLateralPoint(bool fromRight, double a, double xMin, 
 std::array<Phase, 2> lateralPhases(bool fromRight, double a, double xMin, double xMax) {
     if (fromRight) return {{{xMax, a + 0.1, -0.01, 3, false}, {a + 0.1, a, -0.0001, 1, true}}};
     return {{{xMin, a - 0.1, 0.01, 3, false}, {a - 0.1, a, 0.0001, 1, true}}};
+}
+
+long Phase::steps() const { return std::lround(std::fabs((end - start) / step)); }
+
+long longestSteps(Walk walk, double xMin, double xMax) {
+    switch (walk) {
+    case Walk::Lateral: {
+        const auto phases = lateralPhases(true, xMin, xMin, xMax);
+        return phases[0].steps() + phases[1].steps();
+    }
+    case Walk::Infinity:
+        return std::max(infinityRun(true, xMin, xMax).steps(), infinityRun(false, xMin, xMax).steps());
+    case Walk::Horizontal:
+        return std::max(horizontalRun(true, xMin, xMax).steps(), horizontalRun(false, xMin, xMax).steps());
+    case Walk::Vertical: return verticalSweep(xMin, xMax).steps() / kVerticalFrameEvery;
+    }
+    return 1;
 }
 
 std::optional<Refusal> checkFunctionAndGraph(bool hasFunction, bool graphDrawn) {

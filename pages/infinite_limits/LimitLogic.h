@@ -62,7 +62,17 @@ struct Phase {
     double start = 0, end = 0, step = 0;
     int decimals = 0;
     bool near = false;
+
+    // Its number of steps.
+    long steps() const;
 };
+
+// The number of timed steps of each command's longest walk in the window
+// [xMin, xMax] (the speed bar's duration is shared over them): a one-sided
+// limit at a point at the far edge, a limit at infinity, a horizontal
+// asymptote's run, and the vertical sweep's frames.
+enum class Walk { Lateral, Infinity, Horizontal, Vertical };
+long longestSteps(Walk walk, double xMin, double xMax);
 // Far from the point every 0.01 down to a tenth from it, then every 0.0001 to it.
 std::array<Phase, 2> lateralPhases(bool fromRight, double a, double xMin, double xMax);
 

@@ -92,10 +92,11 @@ void Form1::walk(const LimitPlan& plan, Side side) {
     const double step = walkStep(side);
     auto write = [result](double y) { result->setText(QString::fromStdString(valueText(y))); };
 
-    auto approach = std::make_unique<kit::Approach>(graph_, *pace_, kit::Markers{Image1[4], Image1[5], Image1[6]});
+    auto approach = std::make_unique<kit::Approach>(graph_, kit::Markers{Image1[4], Image1[5], Image1[6]});
     approach->begin();
+    const FrameVars& f = graph_.frame();
     runner_->start(
-        std::move(approach),
+        std::move(approach), point_limit::longestWalkSteps(f.XMin, f.XMax),
         [this, state, step, write]() -> kit::Step {
             Walking& w = *state;
             for (;;) {

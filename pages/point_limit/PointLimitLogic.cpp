@@ -165,6 +165,8 @@ std::vector<double> separationLines(double FimRamo1, double InícioRamo2) {
 
 double walkStep(Side side) { return side == Side::Left ? +0.001 : -0.001; }
 
+long longestWalkSteps(double xMin, double xMax) { return std::lround((xMax - xMin) / walkStep(Side::Left)); }
+
 std::optional<LimitRefusal> checkLimit(bool hasPoint, bool graphDrawn) {
     if (!hasPoint) return LimitRefusal{Message::NoLimitPoint, true};
     if (!graphDrawn) return LimitRefusal{Message::DrawFirst, false};

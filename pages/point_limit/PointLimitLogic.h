@@ -134,6 +134,9 @@ enum class Side { Left, Right };
 
 // The step of a walk: towards the point, 0.001 at a time.
 double walkStep(Side side);
+// The steps of the longest walk, across the whole window [xMin, xMax]: the
+// speed bar's duration is shared over them.
+long longestWalkSteps(double xMin, double xMax);
 
 // A walk of branch 1 or 2 from `from` towards `to`.
 struct Walk {

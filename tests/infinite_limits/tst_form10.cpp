@@ -15,6 +15,8 @@
 #include "tests/support/PageHarness.h"
 #endif
 
+#include <QLocale>
+#include <tuple>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -310,12 +312,15 @@ private slots:
         QVERIFY(locked);
         QVERIFY(ballsShown);
         // The start, 891 far steps (12 down to 3.1 by 0.01), then near steps
-        // from 3.1 down to about 3.0075, the first value above 400; each value
-        // is written once its frame's pause is over.
-        QVERIFY2(seen.size() > 892 + 900 && seen.size() < 892 + 940, qPrintable(QString::number(seen.size())));
+        // from 3.1 down to about 3.0075, the first value above 400: about
+        // 1,815 of the 3,390 steps of the longest walk to a point (from 12 to
+        // -12), which lasts 6.3 s at the bar's start. Each value shown is
+        // written once its frame's pause is over.
+        QVERIFY2(platform->clock > 3343 && platform->clock < 3418, qPrintable(QString::number(platform->clock)));
         QCOMPARE(seen[1], QString());
         QCOMPARE(seen[2], QStringLiteral("2,133"));  // f(12) to 3 decimals
-        QCOMPARE(seen.last(), QStringLiteral("396,2"));  // the step before the verdict
+        bool ok = false;
+        QVERIFY(QLocale(QLocale::Portuguese).toDouble(seen.last(), &ok) > 300 && ok);  // near the asymptote
         // Afterwards: inputs free, balls hidden, nothing left on the screen.
         QVERIFY(text("Função1")->isEnabled());
         QVERIFY(option("MaisInfinito")->isEnabled());
@@ -617,18 +622,18 @@ private slots:
         QVERIFY(label("Label13")->text().isEmpty());
     }
 
-    void speedBarSetsThePause() {
+    // The walk to + infinity is the command's longest (0.1 to 12 by 0.005):
+    // 1 s at the bar's fast end, 40 s at its slow end, 6.3 s at its start.
+    void speedBarSetsTheDuration() {
         draw(QStringLiteral("x"));
         QScrollBar* speed = get<QScrollBar>("HScroll1");
-        speed->setValue(speed->maximum());  // right end: no pause, a frame when the screen shows one
-        choose("MaisInfinito");
-        QCOMPARE(platform->clock, 0L);
-        QCOMPARE(label("Label15")->text(), kPlusInfinity);
-        platform->rings = 0;
-        speed->setValue(speed->minimum());  // left end: 10 ms a frame, about 2380 of them
-        choose("MaisInfinito");
-        QVERIFY(platform->rings > 2000);
-        QCOMPARE(platform->clock, 10 * (platform->rings - 1));
+        for (const auto& [value, fromMs, toMs] : {std::tuple{10, 1000, 1015}, {0, 40000, 40015}, {5, 6324, 6340}}) {
+            speed->setValue(value);
+            platform->clock = 0;
+            choose("MaisInfinito");
+            QCOMPARE(label("Label15")->text(), kPlusInfinity);
+            QVERIFY2(platform->clock >= fromMs && platform->clock <= toMs, qPrintable(QString::number(platform->clock)));
+        }
     }
 
     void holdingTheSpeedBarHoldsTheAnimation() {
@@ -649,9 +654,10 @@ private slots:
         choose("MaisInfinito");
         QCOMPARE(released, 20L);
         QCOMPARE(label("Label15")->text(), kPlusInfinity);
-        // Ten waits of 50 ms while held, besides the frames' own pauses (a
-        // frame after every ring but the first and the ten held ones).
-        QCOMPARE(platform->clock, 5 * (platform->rings - 11) + 10 * 50);
+        // Ten waits of 50 ms while held, besides the walk's own 6.3 s (the
+        // screen frame under way when the thumb was taken may start again).
+        QVERIFY2(platform->clock >= 6324 + 500 && platform->clock <= 6340 + 515,
+                 qPrintable(QString::number(platform->clock)));
     }
 
     // ---- Limits at infinity ---------------------------------------------------
@@ -692,9 +698,10 @@ private slots:
         QCOMPARE(result->text(), expected);
         QCOMPARE(result->font().family(), familyShown(font));
         QVERIFY(platform->messages.empty());
-        // About 2380 frames from 0.1 to 12 by 0.005, and the start.
-        QVERIFY2(animated ? platform->rings >= 2380 && platform->rings <= 2382 : platform->rings == 0,
-                 qPrintable(QString::number(platform->rings)));
+        // 2380 steps from 0.1 to 12 by 0.005, the command's longest walk: 6.3 s
+        // at the bar's start.
+        QVERIFY2(animated ? platform->clock >= 6324 && platform->clock <= 6340 : platform->rings == 0,
+                 qPrintable(QString::number(platform->clock)));
         QVERIFY(!anyOptionChecked());
         QVERIFY(text("Função1")->isEnabled());
         QVERIFY(!ball(0)->isVisible());
@@ -779,6 +786,8 @@ private slots:
         draw(function);
         choose("Verticais");
         QVERIFY(platform->messages.empty());
+        // The sweep across the window lasts 6.3 s at the bar's start.
+        QVERIFY2(platform->clock >= 6324 && platform->clock <= 6340, qPrintable(QString::number(platform->clock)));
         for (double x : lines) QVERIFY2(countInColumn(x, kRed) > 150, qPrintable(QString::number(x)));
         for (double x : none) QVERIFY2(countInColumn(x, kRed) == 0, qPrintable(QString::number(x)));
         QCOMPARE(page->lastAsymptotes().vertical.size(), std::size_t(count));
@@ -804,7 +813,9 @@ private slots:
         draw(function);
         choose(right ? "HorizontalDireita" : "HorizontalEsquerda");
         QVERIFY(platform->messages.empty());
-        QVERIFY2(platform->rings >= 24000 && platform->rings <= 24002, qPrintable(QString::number(platform->rings)));
+        // The search from 0 to 12 (or -12) by 0.0005, the command's longest
+        // walk: 6.3 s at the bar's start, whatever it finds.
+        QVERIFY2(platform->clock >= 6324 && platform->clock <= 6340, qPrintable(QString::number(platform->clock)));
         int total = 0;
         const QImage image = picture1()->Image();
         for (int r = 0; r < image.height(); ++r)

@@ -303,31 +303,47 @@ private slots:
         QCOMPARE(pixelAt(picture1()->Image(), 4, 2), kBlue);  // 6 - x
     }
 
+    // The x between x0 and x1 whose column has the most pixels of the colour
+    // between y = -7.5 and y = -0.5, and how many: a vertical guide line.
+    std::pair<double, int> mostInColumns(const QImage& image, double x0, double x1, QRgb colour) {
+        std::pair<double, int> most{x0, 0};
+        for (double x = x0; x <= x1; x += 0.01)
+            if (const int n = countInColumn(image, x, -7.5, -0.5, colour); n > most.second) most = {x, n};
+        return most;
+    }
+
     // Parar holds the frame with its guide lines drawn; Continuar takes them
     // away in the same frame and goes on.
     void pauseAndResume() {
         goTo(2);
-        speed(9);  // 1 ms a frame: every frame drawn
+        speed(5);
+        const long startRings = platform->rings;
+        const std::int64_t startClock = platform->clock;
+        std::int64_t pausedAt = -1;
         platform->onRing = [&] {
-            // Before this ring, frame 2000 (x = -12 + 1999 steps) is on the screen.
-            if (platform->rings == 2001) QTest::mouseClick(button("Parar"), Qt::LeftButton);
+            // Before this ring, the frame of ring 34 (x about -10.1) is on the screen.
+            if (platform->rings == startRings + 35) {
+                QTest::mouseClick(button("Parar"), Qt::LeftButton);
+                pausedAt = platform->clock - startClock;
+            }
         };
         seguinte();
         platform->onRing = nullptr;
+        QCOMPARE(pausedAt, 34 * 15L);
         // Held with the frame's guide line down to the x axis drawn.
         QVERIFY(!platform->animating());
         QVERIFY(button("Continuar")->isVisible() && button("Continuar")->isEnabled());
         QVERIFY(!button("Parar")->isVisible());
         const QPoint frozen = image1(0)->clientPosition();
-        QVERIFY(countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack) > 20);
+        const auto [lineX, lineLength] = mostInColumns(picture1()->screenImage(), -10.5, -9.5, kBlack);
+        QVERIFY(lineLength > 20);
         platform->runAnimations();
         QCOMPARE(image1(0)->clientPosition(), frozen);
         QVERIFY(!button("Seguinte")->isEnabled());  // the step is not over
         int linesAfter = -1;
         const long resumedAt = platform->rings;
         platform->onRing = [&] {
-            if (platform->rings == resumedAt + 300)
-                linesAfter = countInColumn(picture1()->screenImage(), -10.001, -7.5, -0.5, kBlack);
+            if (platform->rings == resumedAt + 5) linesAfter = countInColumn(picture1()->screenImage(), lineX, -7.5, -0.5, kBlack);
         };
         QTest::mouseClick(button("Continuar"), Qt::LeftButton);
         platform->runAnimations();
@@ -337,23 +353,47 @@ private slots:
         QVERIFY(!button("Continuar")->isEnabled());  // Continuar disables itself
         QCOMPARE(page->step(), 3);
         QCOMPARE(image1(3)->clientPosition(), ballCorner(0, 4));
-        // 1 ms after each frame; rings: the start, one after each frame, and
-        // Continuar's.
-        QCOMPARE(platform->clock, platform->rings - 2);
+        // The walk from -12 to 2 is 14,001 of the 24,002 frames of the
+        // lesson's longest animation (6.3 s at the bar's start): about 3.7 s,
+        // the pause not counted.
+        const std::int64_t walked = platform->clock - startClock;
+        QVERIFY2(walked >= 3689 && walked <= 3720, qPrintable(QString::number(walked)));
     }
 
-    // The speed bar is read at every frame: 5 ms at the start, 2 ms after it moved.
+    // The speed bar is read at every frame: the walk goes on at the new speed.
     void speedBarTakesEffectAtTheNextFrame() {
         goTo(2);
         speed(5);
+        const long startRings = platform->rings;
+        const std::int64_t startClock = platform->clock;
         platform->onRing = [&] {
-            if (platform->rings == 10) speed(8);
+            if (platform->rings == startRings + 10) speed(8);
         };
         seguinte();
         platform->onRing = nullptr;
-        QVERIFY(platform->rings > 14000);
-        // Nine frames of 5 ms, then one after every other ring but the last.
-        QCOMPARE(platform->clock, 5 * 9 + 2 * (platform->rings - 10));
+        // 135 ms at the start speed walked about 510 of the 14,001 frames;
+        // the rest at speed 8 (2.1 s for the lesson's longest animation)
+        // take about 1.18 s instead of 3.5 s.
+        const std::int64_t walked = platform->clock - startClock;
+        QVERIFY2(walked >= 135 + 1150 && walked <= 135 + 1215, qPrintable(QString::number(walked)));
+    }
+
+    // Every animation of the lesson lasts at most 6.3 s at the bar's start,
+    // 1 s at its fast end.
+    void animationsFitTheSpeedBar() {
+        for (const auto& [value, mostMs] : {std::pair{5, 6340L}, {10, 1015L}}) {
+            close();
+            open();
+            speed(value);
+            std::int64_t longest = 0;
+            for (int step = page->step(); button("Seguinte")->isEnabled(); step = page->step()) {
+                const std::int64_t before = platform->clock;
+                seguinte();
+                longest = std::max(longest, std::int64_t(platform->clock - before));
+                if (page->step() == step) break;
+            }
+            QVERIFY2(longest > mostMs - 100 && longest <= mostMs, qPrintable(QString::number(longest)));
+        }
     }
 
     // Coming back to the page: bare axes, no ball; step and picture stay.
@@ -371,12 +411,13 @@ private slots:
     // walk goes on over the bare axes, and only its end's balls come back.
     void activationMidAnimation() {
         goTo(2);
-        speed(10);
+        speed(5);
         platform->millisecondsPerReading = 1;  // a frame every 15 readings of the clock
         bool hiddenAfter = false;
+        const long startRings = platform->rings;
         platform->onRing = [&] {
-            if (platform->rings == 100) page->activate();
-            if (platform->rings == 300) {
+            if (platform->rings == startRings + 20) page->activate();
+            if (platform->rings == startRings + 60) {
                 hiddenAfter = visibleBalls().empty();
                 QVERIFY(!picture1()->AutoRedraw());
             }

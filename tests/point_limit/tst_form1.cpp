@@ -692,10 +692,11 @@ private slots:
         QVERIFY(image1(3)->isVisible());
         QCOMPARE(image1(3)->clientPosition(), expectedCorner(0, -1, 0.62, 0.6));
         QVERIFY(!image1(4)->isVisible() && !image1(5)->isVisible() && !image1(6)->isVisible());
-        // About 10,000 frames, each pausing 5 ms (the bar's start value):
-        // one ring of the alarm to start and one after each frame.
-        QVERIFY(platform->rings >= 10001 && platform->rings <= 10003);
-        QCOMPARE(platform->clock, 5 * (platform->rings - 1));
+        // 10,000 steps from 12 to 2, of the 24,000 of a walk across the whole
+        // window, which at the bar's start position lasts about 6.3 s: this one
+        // takes 10/24 of it, its frames drawn every 15 ms.
+        QVERIFY2(platform->clock >= 2635 && platform->clock <= 2650, qPrintable(QString::number(platform->clock)));
+        QVERIFY(platform->rings >= 2635 / 15 && platform->rings <= 2650 / 15 + 2);
         // Inputs unlocked, option cleared by the lock.
         QVERIFY(text("Função1")->isEnabled() && button("Desenhar")->isEnabled());
         QVERIFY(!option("LimiteDireita")->isChecked());
@@ -861,29 +862,37 @@ private slots:
         QVERIFY(text("Função1")->isEnabled());
     }
 
+    // The column where the screen differs most from `before` between y = -1
+    // and y = -9, and by how many pixels: the vertical guide line of a frame.
+    std::pair<int, int> guideLineColumn(const QImage& screen, const QImage& before) {
+        const ScaleMapping& m = picture1()->mapping();
+        std::pair<int, int> best{-1, 0};
+        for (int col = 0; col < screen.width(); ++col) {
+            int n = 0;
+            for (int row = m.pixelRow(-1); row < m.pixelRow(-9); ++row) n += screen.pixel(col, row) != before.pixel(col, row);
+            if (n > best.second) best = {col, n};
+        }
+        return best;
+    }
+
     void guideLinesTakenAwayEachStep() {
-        draw();  // at the start speed every step is drawn
+        draw();
         const QImage before = picture1()->screenImage();
         long n = 0;
-        QImage step100, step3000;
-        // Before ring n + 1 the frame of step n is on the screen, in its pause.
+        QImage early, later;
+        // Before ring n + 1 the frame of ring n is on the screen, in its pause.
         platform->onRing = [&] {
             ++n;
-            if (n == 101) step100 = picture1()->screenImage();
-            if (n == 3001) step3000 = picture1()->screenImage();
+            if (n == 11) early = picture1()->screenImage();
+            if (n == 101) later = picture1()->screenImage();
         };
         clickLimit("LimiteDireita");
-        // Step 100 (x = 11.901) shows its vertical guide line on screen only;
-        // by step 3000 it has been taken away without a trace.
-        const ScaleMapping& m = picture1()->mapping();
-        const int col = m.pixelColumn(float(12 - 0.001 * 99));
-        int shown = 0, left = 0;
-        for (int row = m.pixelRow(-1); row < m.pixelRow(-9); ++row) {
-            shown += step100.pixel(col, row) != before.pixel(col, row);
-            left += step3000.pixel(col, row) != before.pixel(col, row);
-        }
+        // The frame of ring 10 shows its vertical guide line on the screen
+        // only; by ring 100 it has been taken away without a trace.
+        const auto [col, shown] = guideLineColumn(early, before);
         QVERIFY(shown > 20);
-        QCOMPARE(left, 0);
+        const ScaleMapping& m = picture1()->mapping();
+        for (int row = m.pixelRow(-1); row < m.pixelRow(-9); ++row) QCOMPARE(later.pixel(col, row), before.pixel(col, row));
         QVERIFY(picture1()->Image().pixel(col, m.pixelRow(-5)) == before.pixel(col, m.pixelRow(-5)));
     }
 
@@ -891,8 +900,12 @@ private slots:
         draw();
         long n = 0;
         QScrollBar* speed = get<QScrollBar>("HScroll1");
+        std::int64_t pausedAt = -1;
         platform->onRing = [&] {
-            if (++n == 100) QTest::mouseClick(button("Parar"), Qt::LeftButton);
+            if (++n == 100) {
+                QTest::mouseClick(button("Parar"), Qt::LeftButton);
+                pausedAt = platform->clock;
+            }
         };
         clickLimit("LimiteDireita");
         platform->onRing = nullptr;
@@ -913,23 +926,61 @@ private slots:
         platform->runAnimations();
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
         QVERIFY(text("Função1")->isEnabled());
-        // 5 ms after each of the first 99 frames, then 0 ms.
-        QCOMPARE(platform->clock, 5 * 99L);
+        // 99 frames 15 ms apart, then the rest of the 10,000 steps at the
+        // fast end, where the 24,000 of a whole-window walk last 1 s: 1485 ms
+        // walked 5,600 steps, the other 4,400 take about 185 ms.
+        QCOMPARE(pausedAt, 15 * 99L);
+        QVERIFY2(platform->clock >= 1485 + 175 && platform->clock <= 1485 + 200,
+                 qPrintable(QString::number(platform->clock)));
     }
 
     void holdingTheSpeedCursorHoldsTheWalk() {
         draw();
         fastest();
         QScrollBar* speed = get<QScrollBar>("HScroll1");
+        clickLimit("LimiteDireita");
+        const std::int64_t unheld = platform->clock;
         long held = 0;
-        // Held from the start: the walk looks at the bar again every 50 ms.
+        // Held from the start: the walk looks at the bar again every 50 ms,
+        // and once released takes as long as it would have.
         platform->onRing = [&] {
             if (platform->rings == 1) speed->setSliderDown(true);
             if (speed->isSliderDown() && ++held == 4) speed->setSliderDown(false);
         };
+        platform->clock = 0;
+        platform->rings = 0;
         clickLimit("LimiteDireita");
-        QCOMPARE(platform->clock, 50L * 3);
+        QCOMPARE(platform->clock, unheld + 50L * 3);
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+    }
+
+    // A walk lasts what the speed bar sets: one across the whole window (to
+    // -12 from the right, 24,000 steps) about 40 s at the slow end, 6.3 s at
+    // the bar's start and 1 s at the fast end; a walk a quarter as long takes
+    // a quarter of that. Every step is still computed: the verdict holds.
+    void walkDurationFollowsTheSpeedBar_data() {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("fromMs");
+        QTest::addColumn<int>("toMs");
+        QTest::newRow("whole window, slow end") << 0 << "-12" << "-11" << 40000 << 40015;
+        QTest::newRow("whole window, start") << 5 << "-12" << "-11" << 6324 << 6340;
+        QTest::newRow("whole window, fast end") << 10 << "-12" << "-11" << 1000 << 1015;
+        QTest::newRow("a quarter, start") << 5 << "6" << "-5" << 1581 << 1597;
+    }
+    void walkDurationFollowsTheSpeedBar() {
+        QFETCH(int, speed);
+        QFETCH(QString, point);
+        QFETCH(QString, verdict);
+        QFETCH(int, fromMs);
+        QFETCH(int, toMs);
+        draw();
+        get<QScrollBar>("HScroll1")->setValue(speed);
+        text("PontoLimite")->setText(point);
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), verdict);
+        QVERIFY2(platform->clock >= fromMs && platform->clock <= toMs, qPrintable(QString::number(platform->clock)));
     }
 
     // Closing the page, opening another or ending the program while a walk runs.
@@ -1113,8 +1164,8 @@ private slots:
         platform->millisecondsPerReading = 1;  // a frame every 15 readings of the clock
         bool checked = false;
         platform->onRing = [&] {
-            if (platform->rings == 50) page->activate();
-            if (platform->rings == 51) {
+            if (platform->rings == 10) page->activate();
+            if (platform->rings == 11) {
                 checked = true;
                 QVERIFY(!picture1()->AutoRedraw());
                 QCOMPARE(picture1()->DrawStyle(), 2);

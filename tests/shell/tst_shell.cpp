@@ -86,7 +86,7 @@ public:
     void runAnimation(LoopLog& log) {
         auto left = std::make_shared<int>(200);
         runner_.start(
-            nullptr,
+            nullptr, 200,
             [&log, left]() -> kit::Step {
                 if ((*left)-- == 0) return kit::Step::done();
                 return kit::Step::frame(0, 0, [&log] { ++log.frames; });
