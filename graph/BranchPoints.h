@@ -5,9 +5,9 @@
 // Neighbouring samples mostly fall in the same pixel.  With a copy pen,
 // setting the pixel the previous sample set, in the same colour and with
 // nothing drawn in between, changes nothing, so only a sample in a new pixel
-// is set.  With a raster-op pen (DrawMode 2 or 6) every sample is set, as a
-// second pass would change the pixel again.  When the branch ends, CurrentX
-// and CurrentY are where the last sample left them.
+// is set.  With a raster-op pen (DrawMode NotMergePen or Invert) every sample
+// is set, as a second pass would change the pixel again.  When the branch
+// ends, CurrentX and CurrentY are where the last sample left them.
 
 #include "graph/Surface.h"
 #include "graph/VectorState.h"

@@ -85,9 +85,9 @@ Surface::Surface(QWidget* parent) : QFrame(parent), printCache_(std::make_unique
 
 Surface::~Surface() = default;
 
-void Surface::setScaleMode(int mode) {
+void Surface::setScaleMode(::ScaleMode mode) {
     ensureSize();
-    if (mode != ScaleMode::Twips && mode != ScaleMode::Pixels) return;
+    if (mode != ::ScaleMode::Twips && mode != ::ScaleMode::Pixels) return;
     scaleMode_ = mode;
     resetMapping();
 }
@@ -96,7 +96,7 @@ void Surface::Scale(float x1, float y1, float x2, float y2) {
     ensureSize();
     const float width = x2 - x1, height = y2 - y1;
     if (!(std::isfinite(width) && std::isfinite(height)) || width == 0 || height == 0) return;
-    scaleMode_ = ScaleMode::User;
+    scaleMode_ = ::ScaleMode::User;
     setWindow(x1, y1, width, height);
 }
 
@@ -104,13 +104,13 @@ void Surface::Scale(float x1, float y1, float x2, float y2) {
 // the images' device pixels.
 void Surface::resetMapping() {
     switch (scaleMode_) {
-    case ScaleMode::Pixels:
+    case ::ScaleMode::Pixels:
         setWindow(0, 0, float(clientW_), float(clientH_));
         break;
-    case ScaleMode::Twips:
+    case ::ScaleMode::Twips:
         setWindow(0, 0, float(clientW_ * kTwipsPerPixel), float(clientH_ * kTwipsPerPixel));
         break;
-    default:
+    case ::ScaleMode::User:
         setWindow(map_.left(), map_.top(), scaleWidth_, scaleHeight_);
         break;
     }
@@ -331,7 +331,7 @@ void Surface::drawSegment(float x1, float y1, float x2, float y2, QRgb colour) {
     if (!clipSegment(c1, r1, c2, r2, -1.0 - wide, imageW_ + 1.0 + wide, imageH_ + 1.0 + wide)) return;
     int x = penStart(c1), y = penStart(r1);
     const int xe = penStart(c2), ye = penStart(r2);
-    const bool dotted = drawStyle_ == DrawStyle::Dot;
+    const bool dotted = drawStyle_ == ::DrawStyle::Dot;
     // Keep the dot pattern in phase with the unclipped start: steps until the
     // next dot (0: a dot now).
     int untilDot = 0;
@@ -560,9 +560,9 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
     currentY_ = float(map_.worldY(map_.row(currentY_) + t.lineHeight));
 }
 
-void Surface::setMousePointer(int pointer) {
+void Surface::setMousePointer(::MousePointer pointer) {
     mousePointer_ = pointer;
-    if (pointer == MousePointer::Hourglass) setCursor(Qt::WaitCursor);
+    if (pointer == ::MousePointer::Hourglass) setCursor(Qt::WaitCursor);
     else unsetCursor();
 }
 

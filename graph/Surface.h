@@ -52,19 +52,12 @@
 #include <initializer_list>
 #include <memory>
 
-// The surface's numeric modes by name; the values are those the pages give.
-namespace ScaleMode {
-inline constexpr int User = 0, Twips = 1, Pixels = 3;
-}
-namespace DrawStyle {
-inline constexpr int Solid = 0, Dot = 2;
-}
-namespace DrawMode {
-inline constexpr int NotMergePen = 2, Invert = 6, CopyPen = 13;
-}
-namespace MousePointer {
-inline constexpr int Default = 0, Hourglass = 11;
-}
+// The surface's modes, each a named enumeration; the values are the numeric
+// codes of the modes they stand for.
+enum class ScaleMode { User = 0, Twips = 1, Pixels = 3 };
+enum class DrawStyle { Solid = 0, Dot = 2 };
+enum class DrawMode { NotMergePen = 2, Invert = 6, CopyPen = 13 };
+enum class MousePointer { Default = 0, Hourglass = 11 };
 
 // One item of Print: a text, or a number written as a printed number: a
 // leading blank when it is not negative, the shortest decimal form (decimal
@@ -97,9 +90,9 @@ public:
 
     // Coordinate system (ScaleMode): Pixels; Twips (15 to a pixel, the mode at
     // creation); User (set by Scale).  Setting Twips or Pixels resets the
-    // origin to the top-left corner; other values are ignored.
-    int ScaleMode() const { return scaleMode_; }
-    void setScaleMode(int mode);
+    // origin to the top-left corner; setting User is ignored (Scale sets it).
+    ::ScaleMode ScaleMode() const { return scaleMode_; }
+    void setScaleMode(::ScaleMode mode);
     float ScaleLeft() const { return mapping().left(); }
     float ScaleTop() const { return mapping().top(); }
     float ScaleWidth() const { ensureSize(); return scaleWidth_; }
@@ -138,14 +131,14 @@ public:
         drawWidth_ = width < 1 ? 1 : width;
         updatePen();
     }
-    // DrawStyle: Solid; Dot, one pixel on and two off from the first end;
-    // other values draw solid.  Points are unaffected.
-    int DrawStyle() const { return drawStyle_; }
-    void setDrawStyle(int style) { drawStyle_ = style; }
+    // DrawStyle: Solid; Dot, one pixel on and two off from the first end.
+    // Points are unaffected.
+    ::DrawStyle DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(::DrawStyle style) { drawStyle_ = style; }
     // DrawMode: CopyPen; NotMergePen: pixel = NOT (pen OR pixel); Invert:
-    // pixel = NOT pixel.  Other values draw as CopyPen.
-    int DrawMode() const { return drawMode_; }
-    void setDrawMode(int mode) {
+    // pixel = NOT pixel.
+    ::DrawMode DrawMode() const { return drawMode_; }
+    void setDrawMode(::DrawMode mode) {
         drawMode_ = mode;
         updatePen();
     }
@@ -222,9 +215,9 @@ public:
         return const_cast<Surface*>(this)->shownImage().copy();
     }
 
-    // MousePointer: Hourglass, or Default (the arrow); other values show the arrow.
-    int MousePointer() const { return mousePointer_; }
-    void setMousePointer(int pointer);
+    // MousePointer: Hourglass, or Default (the arrow).
+    ::MousePointer MousePointer() const { return mousePointer_; }
+    void setMousePointer(::MousePointer pointer);
 
     // Paints what was drawn since the last paint, now (a few µs for a strip),
     // without processing any event.  Does nothing while the surface is hidden.
@@ -261,7 +254,7 @@ private:
     // How a point is drawn: a plain one-pixel write, or through stampPoint
     // (raster operations, wider pens).
     enum class Pen { Copy, Other };
-    bool rasterPen() const { return drawMode_ == DrawMode::NotMergePen || drawMode_ == DrawMode::Invert; }
+    bool rasterPen() const { return drawMode_ == ::DrawMode::NotMergePen || drawMode_ == ::DrawMode::Invert; }
     void updatePen();
     // First pixel of the pen's square for a point at the real column or row v:
     // at r = 1 the square reaches (DrawWidth - 1) / 2 pixels before the
@@ -281,7 +274,7 @@ private:
     QRect toLogical(const QRect& device) const;
 
     QRgb rasterOp(QRgb pixel, QRgb pen) const {
-        return drawMode_ == DrawMode::Invert ? ~pixel | 0xFF000000u : ~(pen | pixel) | 0xFF000000u;
+        return drawMode_ == ::DrawMode::Invert ? ~pixel | 0xFF000000u : ~(pen | pixel) | 0xFF000000u;
     }
     void markDirty(int left, int top, int right, int bottom) {
         if (dirtyLeft_ > dirtyRight_) {
@@ -364,21 +357,21 @@ private:
     mutable QSize checkedSize_{-1, -1};  // widget size and border when the images last matched
     mutable int checkedFrame_ = -1;
 
-    int scaleMode_ = ScaleMode::Twips;
+    ::ScaleMode scaleMode_ = ::ScaleMode::Twips;
     ScaleMapping map_;
     float scaleWidth_ = 1, scaleHeight_ = 1;  // the window's size as set
     bool autoRedraw_ = false;
     QRgb backColor_;
     QRgb foreColor_ = 0xFF000000u;
     int drawWidth_ = 1;
-    int drawStyle_ = DrawStyle::Solid;
-    int drawMode_ = DrawMode::CopyPen;
+    ::DrawStyle drawStyle_ = ::DrawStyle::Solid;
+    ::DrawMode drawMode_ = ::DrawMode::CopyPen;
     Pen pen_ = Pen::Copy;
     QString fontName_ = QStringLiteral("MS Sans Serif");
     double fontSize_ = 8.25;
     bool fontBold_ = false;
     float currentX_ = 0, currentY_ = 0;
-    int mousePointer_ = MousePointer::Default;
+    ::MousePointer mousePointer_ = ::MousePointer::Default;
     // Texts Print has drawn, kept so that printing the same text again (every
     // frame prints the same few dozen) only copies pixels, and the texts of
     // the numbers printed; both bounded, both this surface's own.

@@ -68,7 +68,7 @@ void Approach::place(double x, double y) {
     if (markers_.onYAxis) graph_.ColocarIcone(*markers_.onYAxis, 0, y);
 }
 
-void Approach::guideLines(double x, double y, int drawMode) {
+void Approach::guideLines(double x, double y, DrawMode drawMode) {
     Surface& s = graph_.Picture1();
     s.setDrawStyle(DrawStyle::Dot);
     s.setDrawMode(drawMode);

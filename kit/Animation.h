@@ -24,6 +24,7 @@
 #include <memory>
 #include <vector>
 
+enum class DrawMode;
 class Alarm;
 class Overlay;
 class Platform;
@@ -104,7 +105,7 @@ public:
 private:
     void showMarkers();
     void place(double x, double y);
-    void guideLines(double x, double y, int drawMode);
+    void guideLines(double x, double y, DrawMode drawMode);
     void screenOnlyDots();
 
     GraphWindow& graph_;

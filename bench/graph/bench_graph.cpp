@@ -22,7 +22,7 @@ std::unique_ptr<Surface> graphWindow(bool autoRedraw) {
     auto s = std::make_unique<Surface>();
     s->resize(631, 631);
     s->setBackColor(QBColor(15));
-    s->setScaleMode(3);
+    s->setScaleMode(ScaleMode::Pixels);
     s->Scale(-12.96f, 12.96f, 12.96f, -12.96f);
     s->setAutoRedraw(autoRedraw);
     return s;
@@ -33,7 +33,7 @@ std::unique_ptr<Surface> graphWindow(bool autoRedraw) {
 // first time are copied; the erase between rounds is not timed.
 void BM_Print96Labels(benchmark::State& state) {
     auto s = graphWindow(true);
-    s->setScaleMode(3);
+    s->setScaleMode(ScaleMode::Pixels);
     s->setFontName(QStringLiteral("MS Serif"));
     s->setFontSize(6);
     s->setFontBold(true);
@@ -53,7 +53,7 @@ BENCHMARK(BM_Print96Labels)->Unit(benchmark::kMicrosecond);
 // One label over other drawing, which Qt draws itself.
 void BM_PrintLabelOverDrawing(benchmark::State& state) {
     auto s = graphWindow(true);
-    s->setScaleMode(3);
+    s->setScaleMode(ScaleMode::Pixels);
     s->setFontName(QStringLiteral("MS Serif"));
     s->setFontSize(6);
     s->setFontBold(true);
@@ -115,30 +115,32 @@ void BM_SampleTwoBranches(benchmark::State& state) {
 BENCHMARK(BM_SampleTwoBranches)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One frame of a limit walk: the two dotted guide lines from a point of the
-// curve to the axes, drawn in mode 2 and taken away in mode 6.
+// curve to the axes, drawn in NotMergePen (mode 2) and taken away in Invert
+// (mode 6).
 void BM_WalkGuideLinesMode2ThenMode6(benchmark::State& state) {
     auto picture1 = graphWindow(false);
-    picture1->setDrawStyle(2);
+    picture1->setDrawStyle(DrawStyle::Dot);
     const float x = 11.5f, y = -11.0f;  // long lines: 267 and 279 pixels
     for (auto _ : state) {
-        picture1->setDrawMode(2);
+        picture1->setDrawMode(DrawMode::NotMergePen);
         picture1->Line(x, y, x, 0);
         picture1->Line(x, y, 0, y);
-        picture1->setDrawMode(6);
+        picture1->setDrawMode(DrawMode::Invert);
         picture1->Line(x, y, x, 0);
         picture1->Line(x, y, 0, y);
     }
 }
 BENCHMARK(BM_WalkGuideLinesMode2ThenMode6);
 
-// One long dotted line in mode 2 and again in mode 6 (the pair the goal names).
+// One long dotted line in NotMergePen (mode 2) and again in Invert (mode 6),
+// the pair the goal names.
 void BM_DottedLinePairMode2Mode6(benchmark::State& state) {
     auto picture1 = graphWindow(false);
-    picture1->setDrawStyle(2);
+    picture1->setDrawStyle(DrawStyle::Dot);
     for (auto _ : state) {
-        picture1->setDrawMode(2);
+        picture1->setDrawMode(DrawMode::NotMergePen);
         picture1->Line(11.5f, -11.0f, 11.5f, 0);
-        picture1->setDrawMode(6);
+        picture1->setDrawMode(DrawMode::Invert);
         picture1->Line(11.5f, -11.0f, 11.5f, 0);
     }
 }

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+Q_DECLARE_METATYPE(DrawStyle)
+
 namespace {
 
 constexpr int kSide = 631;  // the graph window; the client is 627 inside the border
@@ -32,7 +34,7 @@ std::unique_ptr<Surface> frameSurface(QRgb background = kWhite) {
     auto s = std::make_unique<Surface>();
     s->resize(kSide, kSide);
     s->setBackColor(background);
-    s->setScaleMode(3);
+    s->setScaleMode(ScaleMode::Pixels);
     s->Scale(-12.96f, 12.96f, 12.96f, -12.96f);
     s->setAutoRedraw(true);
     return s;
@@ -119,7 +121,7 @@ private slots:
         // (To a thousandth of a pixel: the mapping keeps its window in single precision.)
         auto near = [](double a, double b) { return std::fabs(a - b) < 1e-3; };
         QVERIFY(near(s->mapping().column(0), kClient / 2.0 * r));
-        s->setScaleMode(3);
+        s->setScaleMode(ScaleMode::Pixels);
         QCOMPARE(s->ScaleWidth(), float(kClient));
         QVERIFY(near(s->mapping().column(100), 100 * r));
         QVERIFY(near(s->mapping().row(-7), -7 * r));
@@ -213,7 +215,7 @@ private slots:
         const double r = expectedRatio();
         auto s = frameSurface();
         s->setForeColor(QBColor(0));
-        s->setDrawStyle(2);
+        s->setDrawStyle(DrawStyle::Dot);
         s->Line(float(from.x()), float(from.y()), float(to.x()), float(to.y()));
         const ScaleMapping& m = s->mapping();
         const double c1 = m.column(float(from.x())), c2 = m.column(float(to.x()));
@@ -245,17 +247,17 @@ private slots:
     // crossing or far outside; in between, a line shows exactly the pixels
     // the copy pen would draw (each pixel changed once).
     void invertPairRestoresPixels_data() {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<DrawStyle>("style");
         QTest::addColumn<bool>("autoRedraw");
         QTest::addColumn<bool>("pattern");
-        QTest::newRow("dotted, screen only") << 2 << false << false;
-        QTest::newRow("dotted, persistent") << 2 << true << false;
-        QTest::newRow("solid, persistent") << 0 << true << false;
-        QTest::newRow("solid over a many-valued picture") << 0 << false << true;
-        QTest::newRow("dotted over a many-valued picture") << 2 << true << true;
+        QTest::newRow("dotted, screen only") << DrawStyle::Dot << false << false;
+        QTest::newRow("dotted, persistent") << DrawStyle::Dot << true << false;
+        QTest::newRow("solid, persistent") << DrawStyle::Solid << true << false;
+        QTest::newRow("solid over a many-valued picture") << DrawStyle::Solid << false << true;
+        QTest::newRow("dotted over a many-valued picture") << DrawStyle::Dot << true << true;
     }
     void invertPairRestoresPixels() {
-        QFETCH(int, style);
+        QFETCH(DrawStyle, style);
         QFETCH(bool, autoRedraw);
         QFETCH(bool, pattern);
         auto s = frameSurface();
@@ -273,10 +275,10 @@ private slots:
         struct Segment { float x1, y1, x2, y2; };
         const Segment lines[] = {{7.3f, 9.1f, 7.3f, 0}, {7.3f, 9.1f, 0, 9.1f}, {-12.5f, -11, 12.4f, 10.7f},
                                  {-1e30f, 0.3f, 1e30f, 0.3f}, {3, 1e30f, 3, -1e30f}};
-        s->setDrawMode(2);
+        s->setDrawMode(DrawMode::NotMergePen);
         for (const Segment& l : lines) s->Line(l.x1, l.y1, l.x2, l.y2);
         QVERIFY(differingPixels(s->screenImage(), screen) > 100);
-        s->setDrawMode(6);
+        s->setDrawMode(DrawMode::Invert);
         for (const Segment& l : lines) s->Line(l.x1, l.y1, l.x2, l.y2);
         QCOMPARE(differingPixels(s->screenImage(), screen), 0);
         QCOMPARE(differingPixels(s->deviceImage(), persistent), 0);
@@ -288,7 +290,7 @@ private slots:
                 t->setDrawStyle(style);
                 t->setForeColor(QBColor(0));
             }
-            raster->setDrawMode(2);
+            raster->setDrawMode(DrawMode::NotMergePen);
             copy->Line(l.x1, l.y1, l.x2, l.y2);
             raster->Line(l.x1, l.y1, l.x2, l.y2);
             QCOMPARE(differingPixels(copy->deviceImage(), raster->deviceImage()), 0);
@@ -334,7 +336,7 @@ private slots:
 
         // Invert twice leaves no trace.
         const QImage before = s->deviceImage();
-        s->setDrawMode(6);
+        s->setDrawMode(DrawMode::Invert);
         for (int k = 0; k < 2; ++k)
             for (QPointF p : points) s->PSet(float(p.x()), float(p.y()), QBColor(0));
         QCOMPARE(differingPixels(s->deviceImage(), before), 0);
@@ -474,7 +476,7 @@ private slots:
         RecordingSurface s;
         s.resize(kSide, kSide);
         s.setBackColor(kWhite);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         const ScaleMapping& m = s.mapping();

@@ -115,8 +115,8 @@ private slots:
             QCOMPARE(s->ScaleTop(), 12.96f);
             QCOMPARE(s->ScaleWidth(), 25.92f);
             QCOMPARE(s->ScaleHeight(), -25.92f);
-            QCOMPARE(s->DrawMode(), 13);
-            QCOMPARE(s->DrawStyle(), 0);
+            QCOMPARE(s->DrawMode(), DrawMode::CopyPen);
+            QCOMPARE(s->DrawStyle(), DrawStyle::Solid);
             QCOMPARE(s->DrawWidth(), 1);
         }
         QVERIFY(w.picture1->AutoRedraw());
@@ -330,7 +330,7 @@ private slots:
         picture1.resize(kSide, kSide);
         picture1.setBackColor(QBColor(15));
         picture1.setForeColor(QBColor(9));
-        picture1.setDrawStyle(2);
+        picture1.setDrawStyle(DrawStyle::Dot);
         Overlay image2(&picture1, ArrowheadUp()), image3(&picture1, ArrowheadRight());
         std::array<Overlay*, 14> image1{};
         for (Overlay*& o : image1) {
@@ -342,7 +342,7 @@ private slots:
         drawFrame(kLessonStyle, frame, GraduationSettings{},
                   {.picture1 = picture1, .pictures = image1, .image2 = &image2, .image3 = &image3});
         QCOMPARE(picture1.ForeColor(), QColor(QBColor(0)));
-        QCOMPARE(picture1.DrawStyle(), 0);
+        QCOMPARE(picture1.DrawStyle(), DrawStyle::Solid);
         QVERIFY(picture1.AutoRedraw());
         const QImage image = picture1.Image();
         QCOMPARE(image.pixel(kAxis, kAxis) & 0xFFFFFF, 0u);

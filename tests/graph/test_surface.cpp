@@ -17,6 +17,9 @@
 #include <memory>
 #include <span>
 
+Q_DECLARE_METATYPE(DrawStyle)
+Q_DECLARE_METATYPE(DrawMode)
+
 namespace {
 
 constexpr int kSide = 631;  // 9465 layout units; the client is 627 inside the border
@@ -26,7 +29,7 @@ std::unique_ptr<Surface> frameSurface(QRgb background = 0xFFFFFFFF) {
     auto s = std::make_unique<Surface>();
     s->resize(kSide, kSide);
     s->setBackColor(background);
-    s->setScaleMode(3);
+    s->setScaleMode(ScaleMode::Pixels);
     s->Scale(-12.96f, 12.96f, 12.96f, -12.96f);
     s->setAutoRedraw(true);
     return s;
@@ -73,37 +76,37 @@ private slots:
         QCOMPARE(s->clientWidth(), 627);
         QCOMPARE(s->clientHeight(), 627);
         QCOMPARE(s->Image().size(), QSize(627, 627));
-        s->setScaleMode(3);
+        s->setScaleMode(ScaleMode::Pixels);
         QCOMPARE(s->ScaleWidth(), 627.0f);
         QCOMPARE(s->ScaleHeight(), 627.0f);
-        s->setScaleMode(1);
+        s->setScaleMode(ScaleMode::Twips);
         QCOMPARE(s->ScaleWidth(), 627.0f * 15);
     }
 
-    // Mode 2 then mode 6 along the same path gives pen OR pixel: the pixels
-    // as they were for a black pen on any background.  (Lines crossing each
-    // other give pixel AND NOT pen where they cross, which is the pixel again
-    // only for a black pen: the pages' guide lines are black.)
+    // NotMergePen then Invert along the same path gives pen OR pixel: the
+    // pixels as they were for a black pen on any background.  (Lines crossing
+    // each other give pixel AND NOT pen where they cross, which is the pixel
+    // again only for a black pen: the pages' guide lines are black.)
     void invertPairRestoresPixels_data() {
         QTest::addColumn<QRgb>("background");
         QTest::addColumn<bool>("pattern");
         QTest::addColumn<QRgb>("pen");
-        QTest::addColumn<int>("style");
+        QTest::addColumn<DrawStyle>("style");
         QTest::addColumn<bool>("autoRedraw");
         QTest::addColumn<bool>("crossing");
-        QTest::newRow("black dotted on white, screen only") << QRgb(0xFFFFFFFF) << false << QRgb(0) << 2 << false << true;
-        QTest::newRow("black dotted on white, persistent") << QRgb(0xFFFFFFFF) << false << QRgb(0) << 2 << true << true;
-        QTest::newRow("black solid on a colour") << QRgb(0xFF3366CC) << false << QRgb(0) << 0 << true << true;
-        QTest::newRow("black dotted on button face") << QRgb(0xFFEFEFEF) << false << QRgb(0) << 2 << false << true;
-        QTest::newRow("black dotted over a many-valued picture") << QRgb(0xFFFFFFFF) << true << QRgb(0) << 2 << true << true;
-        QTest::newRow("blue solid on white") << QRgb(0xFFFFFFFF) << false << QRgb(0xFF0000FF) << 0 << true << false;
-        QTest::newRow("blue dotted on white") << QRgb(0xFFFFFFFF) << false << QRgb(0xFF0000FF) << 2 << false << false;
+        QTest::newRow("black dotted on white, screen only") << QRgb(0xFFFFFFFF) << false << QRgb(0) << DrawStyle::Dot << false << true;
+        QTest::newRow("black dotted on white, persistent") << QRgb(0xFFFFFFFF) << false << QRgb(0) << DrawStyle::Dot << true << true;
+        QTest::newRow("black solid on a colour") << QRgb(0xFF3366CC) << false << QRgb(0) << DrawStyle::Solid << true << true;
+        QTest::newRow("black dotted on button face") << QRgb(0xFFEFEFEF) << false << QRgb(0) << DrawStyle::Dot << false << true;
+        QTest::newRow("black dotted over a many-valued picture") << QRgb(0xFFFFFFFF) << true << QRgb(0) << DrawStyle::Dot << true << true;
+        QTest::newRow("blue solid on white") << QRgb(0xFFFFFFFF) << false << QRgb(0xFF0000FF) << DrawStyle::Solid << true << false;
+        QTest::newRow("blue dotted on white") << QRgb(0xFFFFFFFF) << false << QRgb(0xFF0000FF) << DrawStyle::Dot << false << false;
     }
     void invertPairRestoresPixels() {
         QFETCH(QRgb, background);
         QFETCH(bool, pattern);
         QFETCH(QRgb, pen);
-        QFETCH(int, style);
+        QFETCH(DrawStyle, style);
         QFETCH(bool, autoRedraw);
         QFETCH(bool, crossing);
         auto s = frameSurface(background);
@@ -120,10 +123,10 @@ private slots:
         const Segment separateLines[] = {{7.3f, 9.1f, 7.3f, 0}, {-12.9f, -6.1f, 12.9f, -6.1f}};
         const std::span<const Segment> lines =
             crossing ? std::span<const Segment>(crossingLines) : std::span<const Segment>(separateLines);
-        s->setDrawMode(2);
+        s->setDrawMode(DrawMode::NotMergePen);
         for (const Segment& l : lines) s->Line(l.x1, l.y1, l.x2, l.y2);
         QVERIFY(differingPixels(s->screenImage(), screen) > 0);  // the lines show meanwhile
-        s->setDrawMode(6);
+        s->setDrawMode(DrawMode::Invert);
         for (const Segment& l : lines) s->Line(l.x1, l.y1, l.x2, l.y2);
         QCOMPARE(differingPixels(s->screenImage(), screen), 0);
         QCOMPARE(differingPixels(s->Image(), persistent), 0);
@@ -132,9 +135,9 @@ private slots:
     void bluePairLeavesPenOrPixelOnOtherColours() {
         auto s = frameSurface(0xFF808080);
         s->setForeColor(QBColor(9));
-        s->setDrawMode(2);
+        s->setDrawMode(DrawMode::NotMergePen);
         s->Line(-5, 3, 5, 3);
-        s->setDrawMode(6);
+        s->setDrawMode(DrawMode::Invert);
         s->Line(-5, 3, 5, 3);
         const int row = s->mapping().pixelRow(3);
         QCOMPARE(at(s->Image(), s->mapping().pixelColumn(0), row), QRgb(0x8080FF));
@@ -143,10 +146,10 @@ private slots:
 
     void modeTwoAndSixOnSinglePixels() {
         auto s = frameSurface(0xFF102030);
-        s->setDrawMode(2);
+        s->setDrawMode(DrawMode::NotMergePen);
         s->PSet(0, 0, QBColor(0));
         QCOMPARE(at(s->Image(), 313, 313), QRgb(0xEFDFCF));
-        s->setDrawMode(6);
+        s->setDrawMode(DrawMode::Invert);
         s->PSet(0, 0, QBColor(12));  // the pen does not matter
         QCOMPARE(at(s->Image(), 313, 313), QRgb(0x102030));
     }
@@ -209,26 +212,26 @@ private slots:
     }
 
     void linesCoverBothEndsAndDotsOneInThree_data() {
-        QTest::addColumn<int>("style");
+        QTest::addColumn<DrawStyle>("style");
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QString>("expected");  // pixels along the path, '#' drawn
-        QTest::newRow("solid horizontal") << 0 << QPoint(100, 50) << QPoint(110, 50) << "###########";
-        QTest::newRow("solid leftwards") << 0 << QPoint(110, 50) << QPoint(100, 50) << "###########";
-        QTest::newRow("dotted horizontal") << 2 << QPoint(100, 50) << QPoint(110, 50) << "#..#..#..#.";
-        QTest::newRow("dotted upwards") << 2 << QPoint(40, 200) << QPoint(40, 190) << "#..#..#..#.";
-        QTest::newRow("dotted leftwards starts at its first end") << 2 << QPoint(110, 50) << QPoint(100, 50)
+        QTest::newRow("solid horizontal") << DrawStyle::Solid << QPoint(100, 50) << QPoint(110, 50) << "###########";
+        QTest::newRow("solid leftwards") << DrawStyle::Solid << QPoint(110, 50) << QPoint(100, 50) << "###########";
+        QTest::newRow("dotted horizontal") << DrawStyle::Dot << QPoint(100, 50) << QPoint(110, 50) << "#..#..#..#.";
+        QTest::newRow("dotted upwards") << DrawStyle::Dot << QPoint(40, 200) << QPoint(40, 190) << "#..#..#..#.";
+        QTest::newRow("dotted leftwards starts at its first end") << DrawStyle::Dot << QPoint(110, 50) << QPoint(100, 50)
                                                                   << ".#..#..#..#";
-        QTest::newRow("dotted from far outside keeps its phase") << 2 << QPoint(-10, 50) << QPoint(10, 50)
+        QTest::newRow("dotted from far outside keeps its phase") << DrawStyle::Dot << QPoint(-10, 50) << QPoint(10, 50)
                                                                   << "..#..#..#..";
     }
     void linesCoverBothEndsAndDotsOneInThree() {
-        QFETCH(int, style);
+        QFETCH(DrawStyle, style);
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
         QFETCH(QString, expected);
         auto s = frameSurface();
-        s->setScaleMode(3);  // world = pixels; cell middles
+        s->setScaleMode(ScaleMode::Pixels);  // world = pixels; cell middles
         s->setDrawStyle(style);
         s->Line(from.x() + 0.5f, from.y() + 0.5f, to.x() + 0.5f, to.y() + 0.5f);
         const QImage image = s->Image();
@@ -298,7 +301,7 @@ private slots:
         auto b = frameSurface(0xFFFFFF00);
         // A red line through where the text goes must show between the letters.
         for (Surface* s : {a.get(), b.get()}) {
-            s->setScaleMode(3);
+            s->setScaleMode(ScaleMode::Pixels);
             s->setForeColor(QBColor(12));
             s->Line(100, 105, 200, 105);
             s->setForeColor(QBColor(0));
@@ -392,7 +395,7 @@ private slots:
 
         for (bool autoRedraw : {true, false}) {
             auto s = frameSurface(background);
-            s->setScaleMode(3);
+            s->setScaleMode(ScaleMode::Pixels);
             s->setAutoRedraw(autoRedraw);
             // A black cross under one of the places: texts there are drawn over other pixels.
             s->Line(0, 40, 626, 40, QColor(QBColor(0)));
@@ -429,17 +432,17 @@ private slots:
     // surfaces cover different windows and however the samples fall into
     // batches; CurrentX, CurrentY end at the last sample in range.
     void branchPointsMatchEverySampleSet_data() {
-        QTest::addColumn<int>("drawMode");
+        QTest::addColumn<DrawMode>("drawMode");
         QTest::addColumn<bool>("otherWindow");
         QTest::addColumn<bool>("oneByOne");
-        QTest::newRow("copy pen") << 13 << false << false;
-        QTest::newRow("copy pen, one sample at a time") << 13 << false << true;
-        QTest::newRow("invert") << 6 << false << false;
-        QTest::newRow("not merge pen") << 2 << false << false;
-        QTest::newRow("second surface on another window") << 13 << true << false;
+        QTest::newRow("copy pen") << DrawMode::CopyPen << false << false;
+        QTest::newRow("copy pen, one sample at a time") << DrawMode::CopyPen << false << true;
+        QTest::newRow("invert") << DrawMode::Invert << false << false;
+        QTest::newRow("not merge pen") << DrawMode::NotMergePen << false << false;
+        QTest::newRow("second surface on another window") << DrawMode::CopyPen << true << false;
     }
     void branchPointsMatchEverySampleSet() {
-        QFETCH(int, drawMode);
+        QFETCH(DrawMode, drawMode);
         QFETCH(bool, otherWindow);
         QFETCH(bool, oneByOne);
         auto make = [&](bool other) {
@@ -515,7 +518,7 @@ private slots:
         constexpr int kClient = 24;
         Surface s;
         s.resize(kClient + 4, kClient + 4);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.clientWidth(), kClient);
@@ -528,15 +531,15 @@ private slots:
             return (seed >> 8) % n;
         };
         // The model's pixel write for the current draw mode.
-        auto put = [&](int c, int r, QRgb pen, int mode) {
+        auto put = [&](int c, int r, QRgb pen, DrawMode mode) {
             for (QImage* image : {&screen, autoRedraw ? &persistent : nullptr}) {
                 if (!image) continue;
                 QRgb& px = reinterpret_cast<QRgb*>(image->scanLine(r))[c];
-                px = (mode == 6 ? ~px : mode == 2 ? ~(pen | px) : pen) | 0xFF000000u;
+                px = (mode == DrawMode::Invert ? ~px : mode == DrawMode::NotMergePen ? ~(pen | px) : pen) | 0xFF000000u;
             }
         };
         for (int step = 0; step < 4000; ++step) {
-            const int mode = std::array{13, 2, 6}[next(3)];
+            const DrawMode mode = std::array{DrawMode::CopyPen, DrawMode::NotMergePen, DrawMode::Invert}[next(3)];
             const QRgb colour = colours[next(5)];
             switch (next(9)) {
             case 0:
@@ -567,7 +570,7 @@ private slots:
                 const int a = int(next(kClient)), b = int(next(kClient)), k = int(next(kClient));
                 const bool across = next(2);
                 s.setDrawMode(mode);
-                s.setDrawStyle(0);
+                s.setDrawStyle(DrawStyle::Solid);
                 if (across) s.Line(a + 0.5f, k + 0.5f, b + 0.5f, k + 0.5f, QColor(colour));
                 else s.Line(k + 0.5f, a + 0.5f, k + 0.5f, b + 0.5f, QColor(colour));
                 for (int i = std::min(a, b); i <= std::max(a, b); ++i)
@@ -664,7 +667,7 @@ private slots:
     void onlyChangedStripsAreRepainted() {
         RecordingSurface s;
         s.resize(kSide, kSide);
-        s.setScaleMode(3);
+        s.setScaleMode(ScaleMode::Pixels);
         s.setAutoRedraw(true);
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
@@ -689,11 +692,11 @@ private slots:
 
     void mousePointer() {
         Surface s;
-        s.setMousePointer(11);
+        s.setMousePointer(MousePointer::Hourglass);
         QCOMPARE(s.cursor().shape(), Qt::WaitCursor);
-        s.setMousePointer(0);
+        s.setMousePointer(MousePointer::Default);
         QCOMPARE(s.cursor().shape(), Qt::ArrowCursor);
-        QCOMPARE(s.MousePointer(), 0);
+        QCOMPARE(s.MousePointer(), MousePointer::Default);
     }
 };
 

@@ -297,7 +297,7 @@ private slots:
         const QImage persistent = picture1()->Image();
         QCOMPARE(pixelAt(persistent, 1, 4), kWhite);  // the segment (0, 4)-(2, 4) is on the screen only
         QCOMPARE(pixelAt(picture1()->screenImage(), 1, 4), kBlack);
-        QCOMPARE(picture1()->DrawMode(), 13);
+        QCOMPARE(picture1()->DrawMode(), DrawMode::CopyPen);
         goTo(12);
         QVERIFY(picture1()->AutoRedraw());
         QCOMPARE(pixelAt(picture1()->Image(), 4, 2), kBlue);  // 6 - x

@@ -461,7 +461,7 @@ private slots:
             QCOMPARE(label("Label19")->text(), QString());
             QVERIFY(text("PontoLimite")->isEnabled() && option("LimiteDireita")->isEnabled() &&
                     button("Desenhar")->isEnabled());
-            QCOMPARE(picture1()->MousePointer(), 0);
+            QCOMPARE(picture1()->MousePointer(), MousePointer::Default);
         }
     }
 
@@ -801,7 +801,7 @@ private slots:
         QCOMPARE(label(right ? "Label19" : "Label18")->text(), result);
         QCOMPARE(image1(right ? 3 : 7)->isVisible(), marker);
         QVERIFY(text("PontoLimite")->isEnabled() && option("LimiteDireita")->isEnabled());
-        QCOMPARE(picture1()->MousePointer(), 0);
+        QCOMPARE(picture1()->MousePointer(), MousePointer::Default);
     }
 
     void infinityLeavesNoGuideLines() {
@@ -854,7 +854,7 @@ private slots:
             QVERIFY(button("Parar")->isEnabled() && get<QScrollBar>("HScroll1")->isEnabled());
             QVERIFY(option("AbertaEsquerda")->isEnabled());
             QVERIFY(image1(4)->isVisible() && image1(5)->isVisible() && image1(6)->isVisible());
-            QCOMPARE(picture1()->MousePointer(), 11);
+            QCOMPARE(picture1()->MousePointer(), MousePointer::Hourglass);
             QVERIFY(!picture1()->AutoRedraw());
         };
         clickLimit("LimiteEsquerda");
@@ -1168,7 +1168,7 @@ private slots:
             if (platform->rings == 11) {
                 checked = true;
                 QVERIFY(!picture1()->AutoRedraw());
-                QCOMPARE(picture1()->DrawStyle(), 2);
+                QCOMPARE(picture1()->DrawStyle(), DrawStyle::Dot);
                 for (int i : {4, 5, 6}) QVERIFY(image1(i)->isVisible());
             }
         };
