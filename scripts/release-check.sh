@@ -7,7 +7,9 @@
 # Alt, arrows, Return, as xdotool types them) it opens every full-size page
 # and every viewer, takes a screenshot of each and fails if a window is
 # missing, blank, cut by the screen's edge (its title bar or any of its
-# content) or not at the expected factor.
+# content) or not at the expected factor. Under the window manager it also
+# closes a viewer with the manager's close and brings a minimised viewer back
+# through a page's menu.
 # The screenshots stay in build-release/release-check/ to be looked at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -113,6 +115,44 @@ menu_item() {
   xdotool key Return
 }
 
+# Whether a window is mapped (shown, not minimised and not closed).
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# No lost windows under the window manager: its close key (Alt+F4, what the
+# close button does) closes the active viewer; a viewer minimised over a page
+# comes back when the page's menu opens it again.
+windows_kept() {
+  local title=$1 screen_w=$2 screen_h=$3 viewer page again
+  viewer=$(xdotool getactivewindow)
+  xdotool key --clearmodifiers alt+F4
+  sleep 0.5
+  if viewable "$viewer"; then fail "the window manager's close left a viewer open at ${screen_w}x${screen_h}"; fi
+  # Limite num ponto, then Sintaxe from its menu bar (Ficheiro, Conceito de
+  # limite, Conceito de continuidade, Limites infinitos, Instruções,
+  # Comentários, Sintaxe).
+  menu_item "$title" 3
+  page=$(wait_for_new_active "$title")
+  if [ -z "$page" ]; then fail "ponto did not open for the windows check"; return; fi
+  sleep 0.5
+  menu_item "$page" 6
+  viewer=$(wait_for_new_active "$page")
+  if [ -z "$viewer" ]; then fail "Sintaxe did not open from the page"; return; fi
+  sleep 0.3
+  xdotool windowminimize --sync "$viewer" 2>/dev/null || true
+  sleep 0.3
+  if viewable "$viewer"; then fail "the viewer did not minimise at ${screen_w}x${screen_h}"; fi
+  menu_item "$page" 6
+  sleep 0.8
+  if ! viewable "$viewer"; then fail "a minimised viewer did not come back through the menu at ${screen_w}x${screen_h}"; fi
+  import -window root "$shots/${screen_w}x${screen_h}-viewer-back.png" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+F4
+  sleep 0.3
+  menu_item "$page" 0
+  sleep 0.2
+  xdotool key Return
+  sleep 0.5
+}
+
 run_at() {
   local screen_w=$1 screen_h=$2 factor=$3 display=:$4
   echo "== ${screen_w}x${screen_h}: expected factor $factor"
@@ -162,6 +202,7 @@ run_at() {
       [ "$name" = funcoes ] && width=483
       check_window "$viewer" "viewer-$name" "$width" "$factor" "$screen_w" "$screen_h"
     done
+    windows_kept "$title" "$screen_w" "$screen_h"
   fi
   kill "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
   wait "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
