@@ -237,22 +237,41 @@ void Runner::stop() {
 // ---- Parar and Continuar ----------------------------------------------------------
 
 PauseButtons::PauseButtons(Runner& runner, QToolButton* parar, QToolButton* continuar, Enabling enabling)
-    : runner_(runner), parar_(parar), continuar_(continuar), enabling_(enabling) {}
+    : runner_(runner), parar_(parar), continuar_(continuar), enabling_(enabling) {
+    runner_.page().addPauseButtons(this);
+}
 
+PauseButtons::~PauseButtons() { runner_.page().removePauseButtons(this); }
+
+// The focus, when it was on the button that goes, moves to the one that takes
+// its place, so that Space presses the pair again.
 void PauseButtons::Parar_Click() {
+    const bool focused = parar_->window()->focusWidget() == parar_;
     continuar_->show();
     if (enabling_ == Enabling::WhilePaused) continuar_->setEnabled(true);
+    if (focused) continuar_->setFocus(Qt::OtherFocusReason);
     parar_->hide();
     podeContinuar_ = false;
     runner_.pause();
 }
 
 void PauseButtons::Continuar_Click() {
-    continuar_->hide();
+    const bool focused = continuar_->window()->focusWidget() == continuar_;
     parar_->show();
+    if (focused) parar_->setFocus(Qt::OtherFocusReason);
+    continuar_->hide();
     podeContinuar_ = true;
     if (enabling_ == Enabling::WhilePaused) continuar_->setEnabled(false);
     runner_.resume();
+}
+
+bool PauseButtons::pressByKey() {
+    if (!runner_.running()) return false;
+    // Parar stands in front of Continuar while both are shown.
+    QToolButton* front = parar_->isHidden() ? continuar_ : parar_;
+    if (front->isHidden() || !front->isEnabled()) return false;
+    front->click();
+    return true;
 }
 
 // ---- Input lock ----------------------------------------------------------------------

@@ -168,6 +168,7 @@ public:
                std::function<void()> finish);
     bool running() const { return running_; }
     bool paused() const { return paused_; }
+    PageWindow& page() const { return page_; }
     Approach* approach() const { return approach_.get(); }
 
     // Parar: the animation stops where it is, its frame on the screen.
@@ -204,6 +205,9 @@ public:
     enum class Enabling { AsThePageSets, WhilePaused };
     PauseButtons(Runner& runner, QToolButton* parar, QToolButton* continuar,
                  Enabling enabling = Enabling::AsThePageSets);
+    ~PauseButtons();
+    PauseButtons(const PauseButtons&) = delete;
+    PauseButtons& operator=(const PauseButtons&) = delete;
 
     // The design's flag: false from Parar until Continuar.
     bool PodeContinuar() const { return podeContinuar_; }
@@ -211,6 +215,9 @@ public:
     // is until Continuar is clicked.
     void Parar_Click();
     void Continuar_Click();
+    // The Escape key: while an animation runs, presses the button in front
+    // (Parar or Continuar) when it is enabled. False when it pressed none.
+    bool pressByKey();
 
 private:
     Runner& runner_;

@@ -61,6 +61,12 @@ void GraphPage::connectCommands() {
     connect(Exemplos, &QAbstractButton::clicked, this, &GraphPage::Exemplos_Click);
 }
 
+void GraphPage::drawOnEnter(QLineEdit* box) {
+    connect(box, &QLineEdit::returnPressed, this, [this] {
+        if (desenhar_->isEnabled()) desenhar_->click();
+    });
+}
+
 void GraphPage::loadGraph() {
     graph_.setColours(QBColor(9), QBColor(15));
     graph_.frame().EmRadianos = false;

@@ -55,6 +55,8 @@ protected:
     // The shared command buttons' handlers, connected once; the page connects
     // its own Desenhar (desenhar()).
     void connectCommands();
+    // Enter in a function box presses Desenhar (when it can be pressed).
+    void drawOnEnter(QLineEdit* box);
     QToolButton* desenhar() const { return desenhar_; }
 
     // The default load: the persistent surface shown, colours 9 and 15, axes

@@ -7,6 +7,7 @@
 #include "graph/core/Layout.h"
 #include "graph/core/Palette.h"
 #include "kit/Pictures.h"
+#include "kit/StepKeys.h"
 #include "kit/TextPicture.h"
 #include "kit/Widgets.h"
 
@@ -125,6 +126,7 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
 
     connect(Seguinte, &QAbstractButton::clicked, this, &LessonPage::Seguinte_Click);
     connect(Anterior, &QAbstractButton::clicked, this, &LessonPage::Anterior_Click);
+    keys_ = new StepKeys(this, Seguinte, Anterior);
     Form_Load(content.noFrameUntilFirstStep);
 }
 
@@ -148,6 +150,7 @@ void LessonPage::Form_Load(bool noFrame) {
     if (Parar) Parar->setEnabled(false);
     if (Continuar) Continuar->setEnabled(false);
     Label3->setText(QStringLiteral("0"));
+    keys_->refocus();
 }
 
 void LessonPage::Form_Activate() {
@@ -207,6 +210,8 @@ void LessonPage::finishStep(const lesson::Step& row) {
         showPicture(row.pictureAfter);
     }
     setButtons(row.after);
+    // Whether the step ends at once or after its animation.
+    keys_->refocus();
 }
 
 void LessonPage::showPicture(int k, bool shown) {

@@ -6,7 +6,8 @@
 // and, in a lesson with animations, Parar, Continuar and the speed bar. It
 // carries out the lesson's steps (kit::lesson::Plan): the buttons, the
 // pictures, the example graphs, the balls and the approach animations on the
-// page's runner.
+// page's runner. The keyboard and a presenter remote step it (kit::StepKeys);
+// after each step the focus is back on Seguinte.
 
 #include "kit/Animation.h"
 #include "kit/GraphWindow.h"
@@ -29,6 +30,7 @@ class Surface;
 
 namespace kit {
 
+class StepKeys;
 class TextPicture;
 
 // What a lesson page shows and where (layout units): its controls, its
@@ -127,6 +129,8 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     qint16 PáginaActiva = 0;
+    // Page Down, Page Up, Right, Left and Enter on Seguinte and Anterior.
+    StepKeys* keys_ = nullptr;
 
     // A lesson with animations only.
     QToolButton* Parar = nullptr;

@@ -20,7 +20,7 @@ enum class MenuCommand {
 };
 
 struct MenuItem {
-    QString caption;
+    QString caption;          // with its mnemonic: "&" before the underlined letter
     QString name;             // the item's object name
     bool inFicheiro = false;  // inside the "Ficheiro" drop-down, otherwise on the bar
     MenuCommand command = MenuCommand::Show;
@@ -34,6 +34,8 @@ struct PageChrome {
     // The menu bar's items in order ("Ficheiro" first, holding its own);
     // none: the window has no menu bar.
     std::vector<MenuItem> menu;
+    // The caption of the drop-down, with its mnemonic.
+    QString dropDownCaption;
 };
 
 }  // namespace kit

@@ -7,8 +7,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <optional>
 #include <string>
@@ -23,7 +26,7 @@ PageWindow::PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidge
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);
     const kit::PageChrome chrome = nav.chrome(self);
-    buildMenuBar(chrome.menu);
+    buildMenuBar(chrome);
 
     // The page's controls are laid out in the area below the menu bar, which
     // has the page's full design size.
@@ -33,12 +36,15 @@ PageWindow::PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidge
 
 PageWindow::~PageWindow() = default;
 
-void PageWindow::buildMenuBar(const std::vector<kit::MenuItem>& items) {
+void PageWindow::buildMenuBar(const kit::PageChrome& chrome) {
+    const std::vector<kit::MenuItem>& items = chrome.menu;
     if (items.empty()) return;
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     bar->setNativeMenuBar(false);
-    QMenu* ficheiro = bar->addMenu(QStringLiteral("Ficheiro"));
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &PageWindow::menuBarByKey);
+    QMenu* ficheiro = bar->addMenu(chrome.dropDownCaption);
     ficheiro->setObjectName(QStringLiteral("Ficheiro"));
     ficheiro->menuAction()->setObjectName(QStringLiteral("FicheiroMenu"));
 
@@ -66,6 +72,29 @@ void PageWindow::buildMenuBar(const std::vector<kit::MenuItem>& items) {
         else
             bar->addAction(action);
     }
+}
+
+void PageWindow::menuBarByKey() {
+    // Qt offers keyboard navigation of a menu bar only through Alt: the bar
+    // watches its window for Alt pressed alone, then for its release. F10
+    // hands it that pair. (A key event of Alt itself reports the Alt
+    // modifier flipped: no modifier given reads as Alt held.)
+    QMenuBar* bar = menuBar();
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &altUp);
+}
+
+void PageWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        for (kit::PauseButtons* buttons : pauseButtons_)
+            if (buttons->pressByKey()) {
+                event->accept();
+                return;
+            }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void PageWindow::message(const QString& text, bool withIcon) {

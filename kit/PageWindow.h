@@ -20,6 +20,7 @@ class QAbstractButton;
 class QAction;
 
 namespace kit {
+class PauseButtons;
 class Runner;
 
 class PageWindow : public QMainWindow, public ExampleTarget, public ClosedByItsOwnCommand {
@@ -39,6 +40,10 @@ public:
     // The runners of the page's animations (kit::Runner registers itself).
     void addRunner(kit::Runner* runner) { runners_.push_back(runner); }
     void removeRunner(kit::Runner* runner) { std::erase(runners_, runner); }
+    // Parar and Continuar of the page's animations, which Escape presses
+    // (kit::PauseButtons registers itself).
+    void addPauseButtons(kit::PauseButtons* buttons) { pauseButtons_.push_back(buttons); }
+    void removePauseButtons(kit::PauseButtons* buttons) { std::erase(pauseButtons_, buttons); }
 
     // Runs Form_Activate (the navigator calls it when this window becomes
     // the program's active window).
@@ -76,8 +81,15 @@ protected:
     // when a message box or the colour dialog closes over it).
     virtual void Form_Activate() {}
 
+    // Escape pauses or resumes a running animation (the Parar or Continuar
+    // in front); when none runs the key is left to the window's owner.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
-    void buildMenuBar(const std::vector<kit::MenuItem>& items);
+    void buildMenuBar(const kit::PageChrome& chrome);
+    // F10: the menu bar in keyboard navigation on its first menu, as a
+    // press and release of Alt puts it; again, back to the page.
+    void menuBarByKey();
 
     // The menu items' handlers, one per kind of command (kit::MenuCommand).
     void closeThisPage();
@@ -91,6 +103,7 @@ private:
     bool closing_ = false;
     bool closesItself_ = false;  // its menu has "Fechar esta página"
     std::vector<kit::Runner*> runners_;
+    std::vector<kit::PauseButtons*> pauseButtons_;
 };
 
 }  // namespace kit

@@ -96,11 +96,14 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& cap
 
 PauseButtonPair pauseButtons(QWidget* parent, QRect geometry, QSize iconSize) {
     PauseButtonPair pair;
+    // Escape presses whichever of the two is in front (kit::PauseButtons).
     pair.Continuar = pictureButton(parent, "Continuar", QStringLiteral("Continuar"), Face::Continuar, geometry,
-                                   iconSize, QStringLiteral("Continua a geração do gráfico"));
+                                   iconSize, QStringLiteral("Continua a geração do gráfico\n(tecla Esc)"));
     pair.Parar = pictureButton(parent, "Parar", QStringLiteral("Parar"), Face::Parar, geometry, iconSize,
-                               QStringLiteral("Suspende a geração do gráfico"));
+                               QStringLiteral("Suspende a geração do gráfico\n(tecla Esc)"));
     pair.Parar->raise();
+    // Tab reaches Parar first, as it stands in front.
+    QWidget::setTabOrder(pair.Parar, pair.Continuar);
     return pair;
 }
 
@@ -125,6 +128,12 @@ QScrollBar* speedBar(QWidget* parent, QRect geometry) {
     bar->setPageStep(1);
     bar->setValue(5);
     bar->setGeometry(geometry);
+    // Reached with Tab, then set with the arrows; a click leaves the focus
+    // where it was (on a lesson's Seguinte, say).
+    bar->setFocusPolicy(Qt::TabFocus);
+    // Right (and the wheel turned up) faster, as the bar reads; a scroll
+    // bar's own keys run the other way.
+    bar->setInvertedControls(false);
     // Which end is which, in small print under each end of the bar.
     QFont small = pageFont();
     small.setPointSizeF(small.pointSizeF() * 0.85);

@@ -9,7 +9,9 @@
 # missing, blank, cut by the screen's edge (its title bar or any of its
 # content) or not at the expected factor. Under the window manager it also
 # closes a viewer with the manager's close and brings a minimised viewer back
-# through a page's menu.
+# through a page's menu. With the keyboard alone it opens
+# Ficheiro with F10 and with Alt+F, the limit lesson with Alt+L, steps it
+# with Page Down (each step must change the window) and closes it with Alt+F F.
 # The screenshots stay in build-release/release-check/ to be looked at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -153,6 +155,60 @@ windows_kept() {
   sleep 0.5
 }
 
+# The number of pixels that differ between two screenshots.
+pixels_changed() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# The keyboard alone, on the title page `$1`: F10 then Down opens Ficheiro,
+# Alt+F opens it by its mnemonic, Alt+L opens the limit lesson, whose steps
+# Page Down turns (each changes the lesson's window: the step label, the
+# picture), and Alt+F F closes it again.
+keyboard_checks() {
+  local title=$1 screen_w=$2 screen_h=$3
+  local at="${screen_w}x${screen_h}"
+  xdotool windowactivate --sync "$title" 2>/dev/null || true
+  sleep 0.3
+  import -window root "$shots/$at-keys-closed.png"
+  xdotool key F10
+  sleep 0.2
+  xdotool key Down
+  sleep 0.5
+  import -window root "$shots/$at-keys-f10.png"
+  [ "$(pixels_changed "$shots/$at-keys-closed.png" "$shots/$at-keys-f10.png")" -gt 100 ] ||
+    fail "F10 and Down did not open Ficheiro at $at"
+  xdotool key Escape Escape
+  sleep 0.3
+  xdotool key alt+f
+  sleep 0.5
+  import -window root "$shots/$at-keys-alt-f.png"
+  [ "$(pixels_changed "$shots/$at-keys-closed.png" "$shots/$at-keys-alt-f.png")" -gt 100 ] ||
+    fail "Alt+F did not open Ficheiro at $at"
+  xdotool key Escape
+  sleep 0.3
+  xdotool key alt+l
+  local lesson
+  lesson=$(wait_for_new_active "$title")
+  if [ -z "$lesson" ]; then fail "Alt+L did not open the limit lesson at $at"; return; fi
+  sleep 0.5
+  import -window "$lesson" "$shots/$at-keys-lesson-0.png"
+  local step
+  for step in 1 2; do
+    xdotool key Next
+    sleep 0.5
+    import -window "$lesson" "$shots/$at-keys-lesson-$step.png"
+    [ "$(pixels_changed "$shots/$at-keys-lesson-$((step - 1)).png" "$shots/$at-keys-lesson-$step.png")" -gt 100 ] ||
+      fail "Page Down did not step the limit lesson to step $step at $at"
+  done
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key f
+  sleep 0.5
+  [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$title" ] ||
+    fail "Alt+F F did not close the limit lesson at $at"
+  echo "   keyboard: F10, Alt+F, Alt+L, Page Down twice, Alt+F F"
+}
+
 run_at() {
   local screen_w=$1 screen_h=$2 factor=$3 display=:$4
   echo "== ${screen_w}x${screen_h}: expected factor $factor"
@@ -171,6 +227,7 @@ run_at() {
     fail "no title page at ${screen_w}x${screen_h}"
   else
     check_window "$title" title 1016 "$factor" "$screen_w" "$screen_h"
+    keyboard_checks "$title" "$screen_w" "$screen_h"
     # The title page's menu bar: Ficheiro, Conceito de limite, Conceito de
     # continuidade, Limite num ponto, Limites infinitos, Instruções,
     # Comentários, Sintaxe, Funções definidas.

@@ -17,6 +17,13 @@ void ArrowButton::paintEvent(QPaintEvent*) {
     if (isDown()) option.state |= QStyle::State_Sunken;
     else option.state |= QStyle::State_Raised;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    // Where the keys act: a focus frame inside the bevel.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 
     // A thick arrow: a shaft and a triangular head, in proportion to the button.
     const qreal s = std::min(width(), height());

@@ -22,7 +22,7 @@ std::optional<std::size_t> menuColumn(WindowId id) {
 enum class Effect { Close, End, Page, Viewer };
 
 struct MenuRow {
-    const char* caption;
+    const char* caption;               // "&" before its mnemonic, the letter underlined
     bool inFicheiro;                   // inside the "Ficheiro" drop-down
     Effect effect;
     WindowId target;                   // for Page and Viewer
@@ -30,32 +30,34 @@ struct MenuRow {
 };
 
 // The menu bar: same items in the same order everywhere; each full-size page
-// leaves out the item that would open itself.
+// leaves out the item that would open itself. Each item keeps its mnemonic
+// (Alt and the letter, or the letter in the open drop-down) on every window;
+// the letters differ within the bar and within the drop-down.
 const std::array<MenuRow, 10> menuRows = {{
-    {"Fechar esta página", true, Effect::Close, {},
+    {"&Fechar esta página", true, Effect::Close, {},
      {nullptr, "FecharPágina", "FecharPágina", "FecharPágina", "FecherPágina"}},
-    {"Abandonar o programa", true, Effect::End, {},
+    {"&Abandonar o programa", true, Effect::End, {},
      {"Sair", "Abandonar", "AbandonarPrograma", "AbandonarPrograma", "AbandonarPrograma"}},
-    {"Conceito de limite", false, Effect::Page, WindowId::Form7,
+    {"Conceito de &limite", false, Effect::Page, WindowId::Form7,
      {"ConceitoLimite", "ConceitoLimite", "ConceitoLimite", nullptr, "ConceitoLimite"}},
-    {"Conceito de continuidade", false, Effect::Page, WindowId::Form8,
+    {"Conceito de &continuidade", false, Effect::Page, WindowId::Form8,
      {"ConceitoContinuidade", "ConceitoContinuidade", "ConceitoContinuidade", "ConceitoContinuidade", nullptr}},
-    {"Limite num ponto", false, Effect::Page, WindowId::Form1,
+    {"Limite num &ponto", false, Effect::Page, WindowId::Form1,
      {"LimitePonto", nullptr, "LimitePonto", "LimitePonto", "LimitePonto"}},
-    {"Limites infinitos", false, Effect::Page, WindowId::Form10,
+    {"Limites &infinitos", false, Effect::Page, WindowId::Form10,
      {"LimitesInfinitos", "LimitesInfinitos", nullptr, "LimitesInfinitos", "LimitesInfinitos"}},
-    {"Instruções", false, Effect::Viewer, WindowId::Form6,
+    {"I&nstruções", false, Effect::Viewer, WindowId::Form6,
      {"Instruções", "Instruções", "Instruções", "Instruções", "Instruções"}},
-    {"Comentários", false, Effect::Viewer, WindowId::Form11,
+    {"Co&mentários", false, Effect::Viewer, WindowId::Form11,
      {"Comentários", "Comentários", "Comentários", "Comentários", "Comentários"}},
-    {"Sintaxe", false, Effect::Viewer, WindowId::Form3,
+    {"&Sintaxe", false, Effect::Viewer, WindowId::Form3,
      {"Sintaxe", "Sintaxe", "Sintaxe", "Sintaxe", "Sintaxe"}},
-    {"Funções definidas", false, Effect::Viewer, WindowId::Form4,
+    {"Funções &definidas", false, Effect::Viewer, WindowId::Form4,
      {"FunçõesDefinidas", "FunçõesDefinidas", "FunçõesDefinidas", "FunçõesDefinidas", "FunçõesDefinidas"}},
 }};
 
 // The continuity lesson's own spelling of the last item.
-constexpr const char* form8DefinedFunctionsCaption = "Funções definitas";
+constexpr const char* form8DefinedFunctionsCaption = "Funções &definitas";
 
 kit::MenuCommand commandOf(Effect effect, WindowId id) {
     switch (effect) {
@@ -81,6 +83,7 @@ kit::PageChrome pageChrome(WindowId id) {
 
     const auto column = menuColumn(id);
     if (!column) return chrome;
+    chrome.dropDownCaption = QStringLiteral("&Ficheiro");
     for (const MenuRow& row : menuRows) {
         const char* name = row.names[*column];
         if (!name) continue;

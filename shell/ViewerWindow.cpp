@@ -3,6 +3,7 @@
 #include "app/WindowId.h"
 #include "shell/ArrowButton.h"
 #include "graph/core/Layout.h"
+#include "kit/StepKeys.h"
 #include "kit/TextPicture.h"
 
 #include <QLabel>
@@ -111,6 +112,10 @@ ViewerWindow::ViewerWindow(WindowId id, kit::Navigator& nav, Platform&, QWidget*
     connect(SetaD, &QAbstractButton::clicked, this, &ViewerWindow::SetaD_Click);
     connect(SetaE, &QAbstractButton::clicked, this, &ViewerWindow::SetaE_Click);
     connect(Command1, &QAbstractButton::clicked, this, &ViewerWindow::Command1_Click);
+    keys_ = new kit::StepKeys(this, SetaD, SetaE);
+    keys_->addKey(Qt::Key_Home, [this] { showPage(1); });
+    keys_->addKey(Qt::Key_End, [this] { showPage(row_.pages); });
+    keys_->addKey(Qt::Key_Escape, [this] { Command1_Click(); });
 
     Form_Load();
 }
@@ -123,6 +128,7 @@ void ViewerWindow::Form_Load() {
     PáginaActual = 1;
     Label2->setText(QString::number(PáginaActual));
     placeTopLevel(this, twipsPoint(120, 450));
+    keys_->refocus();
 }
 
 void ViewerWindow::SetaD_Click() {
@@ -132,8 +138,14 @@ void ViewerWindow::SetaD_Click() {
         ++PáginaActual;
         SetaE->setEnabled(true);
     }
-    if (PáginaActual == row_.pages) SetaD->setEnabled(false);
+    // Off the arrow before it is disabled, so that the focus does not pass
+    // on to "Fechar".
+    if (PáginaActual == row_.pages) {
+        if (focusWidget() == SetaD) SetaE->setFocus(Qt::OtherFocusReason);
+        SetaD->setEnabled(false);
+    }
     Label2->setText(QString::number(PáginaActual));
+    keys_->refocus();
 }
 
 void ViewerWindow::SetaE_Click() {
@@ -144,10 +156,25 @@ void ViewerWindow::SetaE_Click() {
         SetaD->setEnabled(true);
     }
     if (PáginaActual == 1) {
-        SetaE->setEnabled(false);
         SetaD->setEnabled(true);
+        if (focusWidget() == SetaE) SetaD->setFocus(Qt::OtherFocusReason);
+        SetaE->setEnabled(false);
     }
     Label2->setText(QString::number(PáginaActual));
+    keys_->refocus();
+}
+
+void ViewerWindow::showPage(int page) {
+    Image1[PáginaActual]->hide();
+    Image1[page]->show();
+    PáginaActual = std::int16_t(page);
+    const bool next = page != row_.pages, previous = page != 1;
+    if (!next && focusWidget() == SetaD) SetaE->setFocus(Qt::OtherFocusReason);
+    if (!previous && focusWidget() == SetaE) SetaD->setFocus(Qt::OtherFocusReason);
+    SetaD->setEnabled(next);
+    SetaE->setEnabled(previous);
+    Label2->setText(QString::number(PáginaActual));
+    keys_->refocus();
 }
 
 void ViewerWindow::Command1_Click() { nav_.close(row_.id); }

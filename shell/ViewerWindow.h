@@ -2,6 +2,9 @@
 // One window class for the four reference viewers (syntax, defined functions,
 // instructions, comments), each showing its pages one at a time with arrows
 // to turn them; what differs between them is a row of the viewer table.
+// From the keyboard or a presenter remote: Page Down, Page Up, Right and Left
+// turn the pages, Home and End go to the first and the last, Escape closes
+// the viewer as "Fechar" does; the focus stays on the arrows.
 
 #include "graph/core/Platform.h"
 #include "kit/Navigator.h"
@@ -15,6 +18,7 @@ class ArrowButton;
 class QLabel;
 class QPushButton;
 namespace kit {
+class StepKeys;
 class TextPicture;
 }
 
@@ -48,6 +52,9 @@ private:
     void SetaD_Click();
     void SetaE_Click();
     void Command1_Click();
+    // Home and End: the first or the last page, the arrows enabled as
+    // SetaE_Click and SetaD_Click leave them there.
+    void showPage(int page);
 
     const ViewerRow& row_;
     kit::Navigator& nav_;
@@ -60,4 +67,5 @@ private:
     QLabel* Label3;
     QLabel* Label4;
     std::int16_t PáginaActual = 1;
+    kit::StepKeys* keys_ = nullptr;
 };

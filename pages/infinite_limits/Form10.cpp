@@ -186,6 +186,7 @@ void Form10::connectControls() {
 
     connectCommands();
     connect(desenhar(), &QAbstractButton::clicked, this, &Form10::DesenharGráfico_Click);
+    drawOnEnter(Função1);
 
     connect(LateralInfinitoEsquerda, &QAbstractButton::clicked, this, &Form10::LateralInfinitoEsquerda_Click);
     connect(LateralInfinitoDireita, &QAbstractButton::clicked, this, &Form10::LateralInfinitoDireita_Click);

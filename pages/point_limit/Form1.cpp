@@ -227,6 +227,8 @@ void Form1::decorate(QWidget* area) {
 void Form1::connectControls() {
     connectCommands();
     connect(desenhar(), &QAbstractButton::clicked, this, &Form1::Desenhar_Click);
+    drawOnEnter(Função1);
+    drawOnEnter(Função2);
     connect(LimiteEsquerda, &QAbstractButton::clicked, this, &Form1::LimiteEsquerda_Click);
     connect(LimiteDireita, &QAbstractButton::clicked, this, &Form1::LimiteDireita_Click);
     connect(Parar, &QAbstractButton::clicked, this, &Form1::Parar_Click);

@@ -9,6 +9,7 @@
 #include "kit/AppNavigator.h"
 #include "lessons/continuity/Form8.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Keys.h"
 #include "tests/support/PageHarness.h"
 #endif
 
@@ -336,6 +337,37 @@ private slots:
         QCOMPARE(visibleBalls(), (Balls{{8, 2, 5}, {9, 2, -4}}));
     }
 
+    // The lesson from the keyboard or a presenter remote: the step reached,
+    // what Label3 reads and where the focus is (on Anterior only at the end,
+    // where Seguinte is disabled).
+    void keys_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("label3");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("opening") << "" << "0" << "Seguinte";
+        QTest::newRow("Page Down") << "PgDown" << "1" << "Seguinte";
+        QTest::newRow("Right") << "Right Right" << "2" << "Seguinte";
+        QTest::newRow("Page Up") << "PgDown PgDown PgDown PgUp" << "2" << "Seguinte";
+        QTest::newRow("Left") << "Right Right Left" << "1" << "Seguinte";
+        QTest::newRow("Space and Enter") << "Space Return" << "2" << "Seguinte";
+        QTest::newRow("to the end") << "PgDown PgDown PgDown PgDown PgDown PgDown PgDown" << "Final" << "Anterior";
+        QTest::newRow("past the end") << "PgDown PgDown PgDown PgDown PgDown PgDown PgDown PgDown Right"
+                                      << "Final" << "Anterior";
+        QTest::newRow("back from the end")
+            << "PgDown PgDown PgDown PgDown PgDown PgDown PgDown PgUp" << "6" << "Seguinte";
+        QTest::newRow("Tab") << "PgDown PgDown Tab" << "2" << "Anterior";
+        QTest::newRow("Tab, then Page Down") << "PgDown PgDown Tab PgDown" << "3" << "Seguinte";
+    }
+    void keys() {
+        QFETCH(QString, keys);
+        QFETCH(QString, label3);
+        QFETCH(QString, focus);
+        QVERIFY(activate(page));
+        pressKeys(page, keys);
+        QCOMPARE(label("Label3")->text(), label3);
+        QCOMPARE(page->focusWidget()->objectName(), focus);
+    }
+
     // The last step reads "Final" with Seguinte disabled; Anterior then
     // leads to step 6 with both buttons enabled.
     void finalAndBack() {
@@ -378,7 +410,7 @@ private slots:
         seguinte(4);
         QAction* close = page->findChild<QAction*>(QStringLiteral("FecherPágina"));
         QVERIFY(close);
-        QCOMPARE(close->text(), QStringLiteral("Fechar esta página"));
+        QCOMPARE(close->text(), QStringLiteral("&Fechar esta página"));
         QPointer<Form8> closed = page;
         close->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -393,7 +425,7 @@ private slots:
         seguinte(2);
         QAction* end = page->findChild<QAction*>(QStringLiteral("AbandonarPrograma"));
         QVERIFY(end);
-        QCOMPARE(end->text(), QStringLiteral("Abandonar o programa"));
+        QCOMPARE(end->text(), QStringLiteral("&Abandonar o programa"));
         end->trigger();
         QCOMPARE(quits, 1);
         QVERIFY(nav->ending());

@@ -14,6 +14,7 @@
 #include "shell/examples/Form5.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
+#include "tests/support/Keys.h"
 #endif
 
 #include <QCheckBox>
@@ -102,6 +103,24 @@ private slots:
         QCOMPARE(child<QPushButton>(examples, QStringLiteral("Command9"))->text(),
                  QStringLiteral("Tranferir"));
         QVERIFY(!(examples->windowFlags() & Qt::WindowCloseButtonHint));
+    }
+
+    // Tab goes through the shown frame's buttons row by row, left to
+    // right, then to "Fechar" at the bottom.
+    void tabOrder_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("point-limit examples")
+            << int(WindowId::Form1)
+            << QStringList{"Command1", "Command3", "Command4", "Command5", "Command6", "Command7", "Fechar"};
+        QTest::newRow("infinite-limits examples")
+            << int(WindowId::Form10)
+            << QStringList{"Command8", "Command9", "Command10", "Command11", "Command12", "Command13", "Fechar"};
+    }
+    void tabOrder() {
+        QFETCH(int, from);
+        QFETCH(QStringList, chain);
+        QCOMPARE(tabChain(openFrom(WindowId(from))), chain);
     }
 
     void openedFromThePointLimitPage() {

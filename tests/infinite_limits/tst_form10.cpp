@@ -13,6 +13,7 @@
 #include "kit/AppNavigator.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
+#include "tests/support/Keys.h"
 #endif
 
 #include <QLocale>
@@ -243,6 +244,35 @@ private slots:
         draw(function);
         QCOMPARE(pixelAt(curveX, curveY), kBlue);
         QCOMPARE(pixelAt(x, strayY), before);
+    }
+
+    // Enter in the function box draws, as "Desenhar" does; in the point's
+    // box it does not.
+    void enterDraws_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("draws");
+        QTest::newRow("function") << "Função1" << true;
+        QTest::newRow("point") << "ValorPonto" << false;
+    }
+    void enterDraws() {
+        QFETCH(QString, box);
+        QFETCH(bool, draws);
+        QVERIFY(activate(page));
+        text("Função1")->setText(QStringLiteral("x"));
+        text(box.toUtf8())->setFocus();
+        pressKeys(page, "Return");
+        QCOMPARE(page->graphDrawn(), draws);
+        QCOMPARE(pixelAt(-5, -5) == kBlack || pixelAt(-5, -5) == kWhite, !draws);
+    }
+
+    // Tab goes through the page's controls from top to bottom, left to right
+    // in a row (the options of a group one by one).
+    void tabOrder() {
+        QCOMPARE(tabChain(page),
+                 (QStringList{"Função1", "DesenharGráfico", "ApagarGráfico", "CorGráfico", "CorFundo",
+                              "CopiarFunção", "EixosRad", "Exemplos", "ValorPonto", "LateralInfinitoEsquerda",
+                              "LateralInfinitoDireita", "MenosInfinito", "MaisInfinito", "Verticais", "Oblíquas",
+                              "HorizontalEsquerda", "HorizontalDireita", "HScroll1"}));
     }
 
     void graphsAccumulate() {

@@ -12,10 +12,13 @@
 #include "kit/TextPicture.h"
 #include "lessons/limit/Form7.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Keys.h"
 #include "tests/support/PageHarness.h"
 #endif
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -104,8 +107,8 @@ private slots:
         QCOMPARE(get<QGroupBox>("Opções")->title(), QStringLiteral("Opções"));
         QCOMPARE(button("Seguinte")->toolTip(), QStringLiteral("Ir para a página seguinte."));
         QCOMPARE(button("Anterior")->toolTip(), QStringLiteral("Ir para a página anterior."));
-        QCOMPARE(button("Parar")->toolTip(), QStringLiteral("Suspende a geração do gráfico"));
-        QCOMPARE(button("Continuar")->toolTip(), QStringLiteral("Continua a geração do gráfico"));
+        QCOMPARE(button("Parar")->toolTip(), QStringLiteral("Suspende a geração do gráfico\n(tecla Esc)"));
+        QCOMPARE(button("Continuar")->toolTip(), QStringLiteral("Continua a geração do gráfico\n(tecla Esc)"));
         QCOMPARE(button("Seguinte")->text(), QStringLiteral("Seguinte"));
         QCOMPARE(button("Anterior")->text(), QStringLiteral("Anterior"));
         // Only Seguinte; Parar in front of Continuar at the same place.
@@ -358,6 +361,106 @@ private slots:
         // the pause not counted.
         const std::int64_t walked = platform->clock - startClock;
         QVERIFY2(walked >= 3689 && walked <= 3720, qPrintable(QString::number(walked)));
+    }
+
+    // The lesson from the keyboard or a presenter remote: the step reached,
+    // where the focus is, and the speed bar (the arrows are its own while it
+    // has the focus; Page Down and Page Up step all the same). Each key's
+    // animation runs to its end on the fake clock before the next key.
+    void keys_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("opening") << "" << 0 << "Seguinte" << 5;
+        QTest::newRow("Page Down") << "PgDown" << 1 << "Seguinte" << 5;
+        QTest::newRow("Right") << "Right" << 1 << "Seguinte" << 5;
+        QTest::newRow("Space") << "Space" << 1 << "Seguinte" << 5;
+        QTest::newRow("Enter") << "Return" << 1 << "Seguinte" << 5;
+        QTest::newRow("Page Up replays the step before") << "PgDown PgDown PgUp" << 1 << "Seguinte" << 5;
+        QTest::newRow("Left replays the step before") << "Right Right Left" << 1 << "Seguinte" << 5;
+        QTest::newRow("Page Up on the cover") << "PgUp" << 0 << "Seguinte" << 5;
+        QTest::newRow("through an animated step") << "PgDown PgDown PgDown PgDown" << 4 << "Seguinte" << 5;
+        QTest::newRow("Right on the speed bar") << "Tab Right" << 0 << "HScroll1" << 6;
+        QTest::newRow("Left on the speed bar") << "Tab Left Left" << 0 << "HScroll1" << 3;
+        QTest::newRow("Page Down on the speed bar") << "Tab PgDown" << 1 << "Seguinte" << 5;
+    }
+    void keys() {
+        QFETCH(QString, keys);
+        QFETCH(int, step);
+        QFETCH(QString, focus);
+        QFETCH(int, speed);
+        QVERIFY(activate(page));
+        for (const QString& key : keys.split(' ', Qt::SkipEmptyParts)) {
+            pressKeys(page, key);
+            platform->runAnimations();
+        }
+        QCOMPARE(page->step(), step);
+        QCOMPARE(page->focusWidget()->objectName(), focus);
+        QCOMPARE(get<QScrollBar>("HScroll1")->value(), speed);
+    }
+
+    // An animated step taken with Page Down: while it runs Seguinte is
+    // disabled and Page Down does nothing; at its end the focus is back on
+    // Seguinte, and the next Page Down goes on.
+    void focusBackOnSeguinteAfterAnAnimation() {
+        goTo(2);
+        QVERIFY(activate(page));
+        bool midway = false;
+        platform->onRing = [&] {
+            if (midway) return;
+            midway = true;
+            QVERIFY(!button("Seguinte")->isEnabled());
+            QVERIFY(page->focusWidget() != button("Seguinte"));
+            pressKeys(page, "PgDown");
+        };
+        pressKeys(page, "PgDown");
+        platform->runAnimations();
+        platform->onRing = nullptr;
+        QVERIFY(midway);
+        QCOMPARE(page->step(), 3);
+        QCOMPARE(page->focusWidget(), button("Seguinte"));
+        pressKeys(page, "PgDown");
+        platform->runAnimations();
+        QCOMPARE(page->step(), 4);
+        QCOMPARE(page->focusWidget(), button("Seguinte"));
+    }
+
+    // Escape presses Parar while an animation runs, Continuar while it is
+    // held; when nothing runs the page leaves the key alone.
+    void escapePausesAndResumes() {
+        goTo(2);
+        speed(5);
+        QVERIFY(activate(page));
+        auto escapeTaken = [&] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(keyReceiver(page), &escape);
+            return escape.isAccepted();
+        };
+        QVERIFY(!escapeTaken());
+        const long startRings = platform->rings;
+        bool paused = false;
+        platform->onRing = [&] {
+            if (platform->rings == startRings + 35) paused = escapeTaken();
+        };
+        pressKeys(page, "PgDown");
+        platform->runAnimations();
+        platform->onRing = nullptr;
+        QVERIFY(paused);
+        QVERIFY(!platform->animating());
+        QVERIFY(button("Continuar")->isVisible() && !button("Parar")->isVisible());
+        QCOMPARE(page->step(), 3);
+        QVERIFY(!button("Seguinte")->isEnabled());
+        QVERIFY(escapeTaken());
+        QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
+        platform->runAnimations();
+        QVERIFY(button("Seguinte")->isEnabled());
+        QCOMPARE(page->focusWidget(), button("Seguinte"));
+        // Over: Parar and Continuar stay enabled after this step, yet Escape
+        // is not theirs any more.
+        QVERIFY(button("Parar")->isEnabled());
+        QVERIFY(!escapeTaken());
+        QVERIFY(button("Parar")->isVisible());
     }
 
     // The speed bar is read at every frame: the walk goes on at the new speed.

@@ -12,9 +12,12 @@
 #include "kit/AppNavigator.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
+#include "tests/support/Keys.h"
 #endif
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,7 +94,7 @@ private slots:
         QCOMPARE(button("EixosRad")->text(), QStringLiteral("Radianos"));
         QCOMPARE(option("SemBolaEsquerda")->toolTip(),
                  QStringLiteral("Clique aqui para que não seja desenhada  uma bola à direita deste troço."));
-        QCOMPARE(button("Parar")->toolTip(), QStringLiteral("Suspende a geração do gráfico"));
+        QCOMPARE(button("Parar")->toolTip(), QStringLiteral("Suspende a geração do gráfico\n(tecla Esc)"));
         QVERIFY(button("Parar")->isVisible() && button("Continuar")->isVisible());
         QCOMPARE(button("Parar")->geometry(), button("Continuar")->geometry());
         QVERIFY(!page->graphDrawn());
@@ -894,6 +897,85 @@ private slots:
         const ScaleMapping& m = picture1()->mapping();
         for (int row = m.pixelRow(-1); row < m.pixelRow(-9); ++row) QCOMPARE(later.pixel(col, row), before.pixel(col, row));
         QVERIFY(picture1()->Image().pixel(col, m.pixelRow(-5)) == before.pixel(col, m.pixelRow(-5)));
+    }
+
+    // Enter in a function box draws, as Desenhar does; in the other boxes it
+    // does not.
+    void enterDraws_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("draws");
+        QTest::newRow("left branch") << "Função1" << true;
+        QTest::newRow("right branch") << "Função2" << true;
+        QTest::newRow("end of the left branch") << "FimEsq" << false;
+        QTest::newRow("limit point") << "PontoLimite" << false;
+    }
+    void enterDraws() {
+        QFETCH(QString, box);
+        QFETCH(bool, draws);
+        QVERIFY(activate(page));
+        text(box.toUtf8())->setFocus();
+        pressKeys(page, "Return");
+        QCOMPARE(page->graphDrawn(), draws);
+        if (draws) QCOMPARE(pixelAt(-4, -3), kBlue);  // y = x+1 at x = -4
+        QVERIFY(platform->messages.empty());
+    }
+
+    // A refused function typed, Enter gives Desenhar's message, as a click would.
+    void enterWithARefusedFunction() {
+        QVERIFY(activate(page));
+        text("Função2")->setText(QStringLiteral("x²"));
+        text("Função2")->setFocus();
+        pressKeys(page, "Enter");
+        QVERIFY(!page->graphDrawn());
+        QCOMPARE(platform->messages.size(), std::size_t(1));
+    }
+
+    // Escape presses Parar while a walk runs, Continuar while it is held;
+    // when nothing runs the page leaves the key alone.
+    void escapePausesAndResumes() {
+        QVERIFY(activate(page));
+        auto escapeTaken = [&] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(keyReceiver(page), &escape);
+            return escape.isAccepted();
+        };
+        QVERIFY(!escapeTaken());
+        draw();
+        QVERIFY(!escapeTaken());
+        long n = 0;
+        bool paused = false;
+        platform->onRing = [&] {
+            if (++n == 100) paused = escapeTaken();
+        };
+        clickLimit("LimiteDireita");
+        platform->onRing = nullptr;
+        QVERIFY(paused);
+        QVERIFY(!platform->animating());
+        QVERIFY(!page->mayContinue());
+        QVERIFY(button("Continuar")->isVisible() && !button("Parar")->isVisible());
+        const QString frozen = label("Label19")->text();
+        platform->runAnimations();
+        QCOMPARE(label("Label19")->text(), frozen);
+        QVERIFY(escapeTaken());
+        QVERIFY(page->mayContinue());
+        QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
+        fastest();
+        platform->runAnimations();
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        QVERIFY(!escapeTaken());
+        QVERIFY(button("Parar")->isVisible());
+    }
+
+    // Tab goes through the page's controls from top to bottom, left to right
+    // in a row (the options of a group one by one); in the limit group the
+    // point and both sides, then Parar and Continuar at its right.
+    void tabOrder() {
+        QCOMPARE(tabChain(page),
+                 (QStringList{"Função1", "FimEsq", "AbertaEsquerda", "FechadaEsquerda", "SemBolaEsquerda",
+                              "DesenharLinha", "Função2", "InícioDir", "AbertaDireita", "FechadaDireita",
+                              "SemBolaDireita", "PontoX", "PontoY", "PontoLimite", "LimiteEsquerda", "LimiteDireita",
+                              "Parar", "Continuar", "HScroll1", "Desenhar", "ApagarGráfico", "CorGráfico",
+                              "CorFundo", "EixosRad", "CopiarFunção", "Exemplos"}));
     }
 
     void pauseAndResume() {

@@ -19,6 +19,7 @@
 #include "kit/TextPicture.h"
 #include "shell/ViewerWindow.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Keys.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -127,21 +128,28 @@ void flushDeletes() {
     runEventLoopOnce();
 }
 
-// "caption:objectName" for every item of a menu bar in order; the items of
-// the drop-down follow it, each marked with ">".
+// A menu caption as it reads on the screen: the mnemonic's marker "&" only
+// underlines the letter after it.
+QString visible(const QString& caption) { return QString(caption).remove('&'); }
+
+// "caption:objectName" for every item of a menu bar in order, captions as
+// they read; the items of the drop-down follow it, each marked with ">".
 QStringList menuLayout(QWidget* window) {
     QStringList items;
     auto* page = qobject_cast<QMainWindow*>(window);
     for (QAction* action : page->menuBar()->actions()) {
         if (QMenu* menu = action->menu()) {
-            items << action->text() + ":" + menu->objectName();
-            for (QAction* sub : menu->actions()) items << ">" + sub->text() + ":" + sub->objectName();
+            items << visible(action->text()) + ":" + menu->objectName();
+            for (QAction* sub : menu->actions()) items << ">" + visible(sub->text()) + ":" + sub->objectName();
         } else {
-            items << action->text() + ":" + action->objectName();
+            items << visible(action->text()) + ":" + action->objectName();
         }
     }
     return items;
 }
+
+const WindowId menuWindows[] = {WindowId::Form2, WindowId::Form1, WindowId::Form10, WindowId::Form7,
+                                WindowId::Form8};
 
 } // namespace
 
@@ -255,9 +263,9 @@ private slots:
             if (id != WindowId::Form2) QVERIFY2(!window(id), qPrintable(nameOf(id) + " is loaded"));
         auto* ficheiro = window(WindowId::Form2)->findChild<QMenu*>("Ficheiro");
         QVERIFY(ficheiro);
-        QCOMPARE(ficheiro->title(), QString("Ficheiro"));
+        QCOMPARE(visible(ficheiro->title()), QString("Ficheiro"));
         QCOMPARE(ficheiro->actions().size(), 1);
-        QCOMPARE(ficheiro->actions().front()->text(), QString("Abandonar o programa"));
+        QCOMPARE(visible(ficheiro->actions().front()->text()), QString("Abandonar o programa"));
         QCOMPARE(ficheiro->actions().front()->objectName(), QString("Sair"));
         QCOMPARE(window(WindowId::Form2)->windowTitle(), QString("ZENTARI"));
     }
@@ -768,6 +776,212 @@ private slots:
         QCoreApplication::sendEvent(window(WindowId::Form7), &back);
         QCOMPARE(pixel(5, 5), QColor(Qt::white));
         QCOMPARE(pixel(5, 0), QColor(Qt::black));
+    }
+
+    // Every item of every menu bar has one mnemonic, a letter no other item
+    // of its menu (the bar, or the drop-down) has.
+    void menuMnemonics_data() {
+        QTest::addColumn<WindowId>("id");
+        for (WindowId id : menuWindows) QTest::newRow(qPrintable(nameOf(id))) << id;
+    }
+    void menuMnemonics() {
+        QFETCH(WindowId, id);
+        start();
+        nav->show(id);
+        QMenuBar* bar = qobject_cast<QMainWindow*>(window(id))->menuBar();
+        auto check = [](const QList<QAction*>& actions) {
+            QStringList letters;
+            for (QAction* action : actions) {
+                const QString mnemonic = QKeySequence::mnemonic(action->text()).toString();
+                QVERIFY2(action->text().count('&') == 1 && !mnemonic.isEmpty(),
+                         qPrintable(action->text() + " has no single mnemonic"));
+                QVERIFY2(!letters.contains(mnemonic), qPrintable(action->text() + ": " + mnemonic + " twice"));
+                letters << mnemonic;
+            }
+        };
+        check(bar->actions());
+        if (QTest::currentTestFailed()) return;
+        check(window(id)->findChild<QMenu*>("Ficheiro")->actions());
+    }
+
+    // Every item reached from the keyboard: Alt and its letter (in the
+    // drop-down, the letter alone once Alt and F have opened it), or F10 and
+    // the arrows as Alt alone gives them.
+    void menuKeys_data() {
+        QTest::addColumn<WindowId>("on");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("item");
+        struct Letter {
+            const char* item;
+            const char* keys;
+            WindowId opens;
+        };
+        const Letter letters[] = {
+            {"ConceitoLimite", "Alt+L", WindowId::Form7},
+            {"ConceitoContinuidade", "Alt+C", WindowId::Form8},
+            {"LimitePonto", "Alt+P", WindowId::Form1},
+            {"LimitesInfinitos", "Alt+I", WindowId::Form10},
+            {"Instruções", "Alt+N", WindowId::Form6},
+            {"Comentários", "Alt+M", WindowId::Form11},
+            {"Sintaxe", "Alt+S", WindowId::Form3},
+            {"FunçõesDefinidas", "Alt+D", WindowId::Form4},
+        };
+        for (WindowId on : menuWindows) {
+            const QString at = nameOf(on);
+            for (const Letter& letter : letters)
+                if (letter.opens != on)
+                    QTest::addRow("%s %s", qPrintable(at), letter.keys) << on << letter.keys << letter.item;
+            const char* abandon = on == WindowId::Form2 ? "Sair" : on == WindowId::Form1 ? "Abandonar"
+                                                                                          : "AbandonarPrograma";
+            QTest::addRow("%s Alt+F A", qPrintable(at)) << on << "Alt+F A" << abandon;
+            if (on != WindowId::Form2) {
+                const char* close = on == WindowId::Form8 ? "FecherPágina" : "FecharPágina";
+                QTest::addRow("%s Alt+F F", qPrintable(at)) << on << "Alt+F F" << close;
+                QTest::addRow("%s F10 Down Return", qPrintable(at)) << on << "F10 Down Return" << close;
+            } else {
+                QTest::addRow("%s F10 Down Return", qPrintable(at)) << on << "F10 Down Return" << abandon;
+            }
+            QTest::addRow("%s F10 Right Return", qPrintable(at))
+                << on << "F10 Right Return" << (on == WindowId::Form7 ? "ConceitoContinuidade" : "ConceitoLimite");
+            QTest::addRow("%s F10 Left Return", qPrintable(at)) << on << "F10 Left Return" << "FunçõesDefinidas";
+        }
+    }
+    void menuKeys() {
+        QFETCH(WindowId, on);
+        QFETCH(QString, keys);
+        QFETCH(QString, item);
+        start();
+        nav->show(on);
+        QWidget* w = window(on);
+        QVERIFY(activate(w));
+        QStringList triggered;
+        QObject scope;
+        for (QAction* action : w->findChildren<QAction*>())
+            connect(action, &QAction::triggered, &scope,
+                    [&triggered, name = action->objectName()] { triggered << name; });
+        pressKeys(w, keys);
+        QCOMPARE(triggered, QStringList{item});
+        if (item == "Sair" || item.startsWith("Abandonar")) QCOMPARE(quits, 1);
+    }
+
+    // F10 puts the menu bar in keyboard navigation on "Ficheiro" without
+    // opening it, as Alt alone does; F10 again, or Escape, gives the keys
+    // back to the page.
+    void f10EntersAndLeavesTheMenuBar_data() {
+        QTest::addColumn<WindowId>("id");
+        for (WindowId id : menuWindows) QTest::newRow(qPrintable(nameOf(id))) << id;
+    }
+    void f10EntersAndLeavesTheMenuBar() {
+        QFETCH(WindowId, id);
+        start();
+        nav->show(id);
+        QWidget* w = window(id);
+        QVERIFY(activate(w));
+        QWidget* focusBefore = w->focusWidget();
+        QMenuBar* bar = qobject_cast<QMainWindow*>(w)->menuBar();
+        QAction* ficheiro = w->findChild<QMenu*>("Ficheiro")->menuAction();
+        for (const char* leave : {"F10", "Esc"}) {
+            pressKeys(w, "F10");
+            QCOMPARE(bar->activeAction(), ficheiro);
+            QVERIFY(bar->hasFocus());
+            QVERIFY(!QApplication::activePopupWidget());
+            pressKeys(w, leave);
+            QVERIFY2(!bar->activeAction(), leave);
+            // Back to the control it came from (the title page has none).
+            if (focusBefore) QCOMPARE(w->focusWidget(), focusBefore);
+        }
+        QCOMPARE(quits, 0);
+    }
+
+    // A viewer from the keyboard or a presenter remote: the page it ends on
+    // (0: closed) and the arrow the focus is on; the focus never reaches
+    // "Fechar" by itself.
+    void viewerKeys_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("focus");
+        const WindowId syntax = WindowId::Form3;
+        QTest::newRow("opening") << syntax << "" << 1 << "SetaD";
+        QTest::newRow("Page Down") << syntax << "PgDown" << 2 << "SetaD";
+        QTest::newRow("Page Down to the last page") << syntax << "PgDown PgDown PgDown" << 4 << "SetaE";
+        QTest::newRow("Page Down past the last page") << syntax << "PgDown PgDown PgDown PgDown" << 4 << "SetaE";
+        QTest::newRow("Page Up") << syntax << "PgDown PgDown PgUp" << 2 << "SetaD";
+        QTest::newRow("Page Up on the first page") << syntax << "PgUp" << 1 << "SetaD";
+        QTest::newRow("Right and Left") << syntax << "Right Right Left" << 2 << "SetaD";
+        QTest::newRow("End") << syntax << "End" << 4 << "SetaE";
+        QTest::newRow("End, then Home") << syntax << "End Home" << 1 << "SetaD";
+        QTest::newRow("Space turns the page") << syntax << "Space" << 2 << "SetaD";
+        QTest::newRow("Enter turns the page") << syntax << "Return" << 2 << "SetaD";
+        QTest::newRow("Space to the last page and once more: back, not closed")
+            << syntax << "Space Space Space Space" << 3 << "SetaD";
+        QTest::newRow("Space on the last page does not close") << syntax << "End Space" << 3 << "SetaD";
+        QTest::newRow("Escape closes") << syntax << "PgDown Esc" << 0 << "";
+        QTest::newRow("Tab to Fechar, then Enter closes") << syntax << "Tab Return" << 0 << "";
+        QTest::newRow("instructions: End") << WindowId::Form6 << "End" << 23 << "SetaE";
+        QTest::newRow("instructions: End, Page Up") << WindowId::Form6 << "End PgUp" << 22 << "SetaD";
+        QTest::newRow("comments: Page Down") << WindowId::Form11 << "PgDown" << 2 << "SetaD";
+        QTest::newRow("defined functions: End, Left") << WindowId::Form4 << "End Left" << 22 << "SetaD";
+    }
+    void viewerKeys() {
+        QFETCH(WindowId, id);
+        QFETCH(QString, keys);
+        QFETCH(int, page);
+        QFETCH(QString, focus);
+        start();
+        nav->show(id);
+        QWidget* viewer = window(id);
+        QVERIFY(activate(viewer));
+        pressKeys(viewer, keys);
+        if (page == 0) {
+            QVERIFY(!window(id));
+            return;
+        }
+        QVERIFY(isVisible(id));
+        QCOMPARE(viewer->findChild<QLabel*>("Label2")->text(), QString::number(page));
+        QVERIFY(viewer->findChild<QWidget*>(QString("Image1(%1)").arg(page))->isVisible());
+        auto* left = viewer->findChild<QAbstractButton*>("SetaE");
+        auto* right = viewer->findChild<QAbstractButton*>("SetaD");
+        QCOMPARE(left->isEnabled(), page > 1);
+        QCOMPARE(right->isEnabled(), page < viewer->findChild<QLabel*>("Label3")->text().mid(4).toInt());
+        QCOMPARE(viewer->focusWidget()->objectName(), focus);
+    }
+
+    // Clicked to its last page with the mouse, a viewer's focus is on the
+    // previous arrow, not on "Fechar".
+    void viewerClickedToItsEnd() {
+        start();
+        nav->show(WindowId::Form3);
+        QWidget* viewer = window(WindowId::Form3);
+        QVERIFY(activate(viewer));
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(viewer->findChild<QAbstractButton*>("SetaD"), Qt::LeftButton);
+        QCOMPARE(viewer->focusWidget()->objectName(), QString("SetaE"));
+        pressKeys(viewer, "Space");
+        QVERIFY(isVisible(WindowId::Form3));
+        QCOMPARE(viewer->findChild<QLabel*>("Label2")->text(), QString("3"));
+    }
+
+    // Tab goes through a window's controls from top to bottom, left to right
+    // in a row; the title page has none.
+    void tabOrder_data() {
+        QTest::addColumn<WindowId>("id");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("title page") << WindowId::Form2 << QStringList{};
+        const QStringList viewer{"Command1", "SetaE", "SetaD"};
+        QTest::newRow("syntax") << WindowId::Form3 << viewer;
+        QTest::newRow("defined functions") << WindowId::Form4 << viewer;
+        QTest::newRow("instructions") << WindowId::Form6 << viewer;
+        QTest::newRow("comments") << WindowId::Form11 << viewer;
+        QTest::newRow("limit lesson") << WindowId::Form7
+                                      << QStringList{"Seguinte", "Anterior", "Parar", "Continuar", "HScroll1"};
+        QTest::newRow("continuity lesson") << WindowId::Form8 << QStringList{"Seguinte", "Anterior"};
+    }
+    void tabOrder() {
+        QFETCH(WindowId, id);
+        QFETCH(QStringList, chain);
+        start();
+        nav->show(id);
+        QCOMPARE(tabChain(window(id)).join(", "), chain.join(", "));
     }
 
     // Each viewer from its table row: caption, size, labels, tooltips, and
