@@ -2,10 +2,12 @@
 //  - "Desenhar" on the initial function (48,000 samples, each point set on
 //    both surfaces) against the same 48,000 evaluations alone;
 //  - "Verticais" on the initial function (about 240,000 evaluations, 24
-//    pauses) with the real platform, which sleeps, at the three speeds, and
-//    at speed 0 on tg(x) and the initial function beside the rule it
-//    replaced (the same sweep deciding each abscissa by |y| > 1000, without
-//    its frames and lines: less than that command cost).
+//    frames) carried out at once on the fake platform's clock (nothing is
+//    slept: the speed bar sets how long the sweep lasts, not its work) at
+//    three positions of the bar, and at the fast end on tg(x) and the
+//    initial function beside the rule it replaced (the same sweep deciding
+//    each abscissa by |y| > 1000, without its frames and lines: less than
+//    that command cost).
 
 #include "tests/support/WidgetBenchmarks.h"
 #include "clsEquation.h"
@@ -16,6 +18,7 @@
 #include "kit/AppNavigator.h"
 #include "interpreter/Steps.h"
 #include "interpreter/Values.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 
 #include <QApplication>
@@ -30,6 +33,8 @@ namespace {
 
 // A shown infinite-limits page with the real platform services.
 using Page = ShownPage<RealPlatform, WindowId::Form10, Form10>;
+// The same on the fake platform, whose clock carries an animation out at once.
+using TimedPage = ShownPage<FakePlatform, WindowId::Form10, Form10>;
 
 // The evaluations of a drawing alone: x from -12 to 12 by 0.0005, from a
 // clean vector state (as the page's plotting loop runs them).
@@ -61,29 +66,39 @@ void BM_DesenharInitial(benchmark::State& state) {
 }
 BENCHMARK(BM_DesenharInitial)->Unit(benchmark::kMillisecond);
 
-// "Verticais" on the initial function at the speed bar value given (the
-// pause in milliseconds at each of the 24 pauses, really slept).
+// "Verticais" on the initial function with the speed bar `range(0)` notches
+// from its fast end: the work of the sweep, its frames and its verdicts.
 void BM_Verticais(benchmark::State& state) {
-    Page page;
+    TimedPage page;
     page.get<QToolButton>("DesenharGráfico")->click();
     QScrollBar* speed = page.get<QScrollBar>("HScroll1");
     speed->setValue(speed->maximum() - int(state.range(0)));
     QRadioButton* verticais = page.get<QRadioButton>("Verticais");
-    for (auto _ : state) verticais->click();
-    state.counters["pause_ms"] = double(state.range(0));
+    long frames = 0;
+    for (auto _ : state) {
+        const long before = page.platform.rings;
+        verticais->click();
+        page.platform.runAnimations();
+        frames += page.platform.rings - before;
+    }
+    state.counters["frames"] = benchmark::Counter(double(frames), benchmark::Counter::kAvgIterations);
+    state.counters["lines"] = double(page.form->lastAsymptotes().vertical.size());
 }
-BENCHMARK(BM_Verticais)->Arg(0)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Verticais)->Arg(0)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// "Verticais" at speed 0 on a function: the sweep, its 24 frames, and the
+// "Verticais" at the fast end on a function: the sweep, its frames, and the
 // candidates checked by the limit engine.
 void verticaisAtSpeed0(benchmark::State& state, const char* function) {
-    Page page;
+    TimedPage page;
     page.get<QLineEdit>("Função1")->setText(QString::fromUtf8(function));
     page.get<QToolButton>("DesenharGráfico")->click();
     QScrollBar* speed = page.get<QScrollBar>("HScroll1");
     speed->setValue(speed->maximum());
     QRadioButton* verticais = page.get<QRadioButton>("Verticais");
-    for (auto _ : state) verticais->click();
+    for (auto _ : state) {
+        verticais->click();
+        page.platform.runAnimations();
+    }
     state.counters["lines"] = double(page.form->lastAsymptotes().vertical.size());
 }
 // The rule it replaced, as a floor of what that command cost: the same

@@ -1,11 +1,11 @@
 // Speed of the animation kit's approach walk (the frames every walk of the
 // pages and lessons draws): 10,000 steps along y = x / 2 over a graph window,
 // carried out by the runner on the fake clock,
-//  - at a speed with a pause (not waited here), where every frame is drawn:
-//    markers moved, guide lines drawn and taken away, one ring of the alarm;
-//  - at speed 0, where every step is computed but a frame is drawn only when
-//    the screen can show it (every 15 ms; the fake clock stands still, so the
-//    first) and at the end.
+//  - every step drawn as a frame (a walk told it is 1 step of a 6.3 s
+//    longest walk, so each step outlasts a screen frame): markers moved,
+//    guide lines drawn and taken away, one ring of the alarm;
+//  - as a command's longest walk at the bar's fast end (1 s): every step
+//    computed, a frame drawn every 15 ms of the fake clock (about 67).
 
 #include "app/WindowId.h"
 #include "tests/support/WidgetBenchmarks.h"
@@ -38,7 +38,7 @@ public:
     void closeAndShow(WindowId, WindowId) override {}
     void endProgram() override {}
     // A full-size page without a menu bar.
-    kit::PageChrome chrome(WindowId) const override { return {120, 690, 15240, 10650, {}}; }
+    kit::PageChrome chrome(WindowId) const override { return {120, 690, 15240, 10650, {}, {}}; }
 };
 
 // A page with a graph window, three balls and a speed bar.

@@ -1,8 +1,8 @@
-// Speed of the limit lesson on the offscreen platform, fake platform (no
-// sleeping, a real event pump at every frame):
-//  - step 3, the approach from -12 to 2 (14,001 frames), with every frame
-//    drawn (three ball moves, four guide-line drawings, one pump) and at
-//    speed 0 (a frame drawn only when the screen can show it);
+// Speed of the limit lesson on the offscreen platform, fake platform (its
+// clock carries the animation out at once, nothing slept):
+//  - step 3, the approach from -12 to 2 (14,001 steps), at the speed bar's
+//    slow end (about 1,550 frames drawn: three ball moves, guide lines drawn
+//    and taken away) and at its fast end (about 40 frames);
 //  - step 39, the graph of sen(1/x): 24,001 samples.
 
 #include "tests/support/WidgetBenchmarks.h"
@@ -50,11 +50,13 @@ void runStep3(benchmark::State& state, int speed) {
         benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_Step3EveryFrameDrawn(benchmark::State& state) { runStep3(state, 9); }  // 1 ms, not slept
-BENCHMARK(BM_Step3EveryFrameDrawn)->Unit(benchmark::kMillisecond);
+// At the slow end the step lasts about 23 s of the fake clock (not slept), a
+// frame every 15 ms; at the fast end under 0.6 s.
+void BM_Step3SlowEnd(benchmark::State& state) { runStep3(state, 0); }
+BENCHMARK(BM_Step3SlowEnd)->Unit(benchmark::kMillisecond);
 
-void BM_Step3AtSpeed0(benchmark::State& state) { runStep3(state, 10); }
-BENCHMARK(BM_Step3AtSpeed0)->Unit(benchmark::kMillisecond);
+void BM_Step3FastEnd(benchmark::State& state) { runStep3(state, 10); }
+BENCHMARK(BM_Step3FastEnd)->Unit(benchmark::kMillisecond);
 
 // Step 39 again and again: from step 40, Anterior replays it (bare axes,
 // then sen(1/x) over [-12, 12]); Seguinte back to 40 only writes "Final".

@@ -71,8 +71,9 @@ void BM_DesenharEvaluationsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DesenharEvaluationsOnly)->Unit(benchmark::kMillisecond);
 
-// The right-hand limit of the default page at speed 0: 10,000 steps from 12
-// down to 2, each one frame with one event pump.
+// The right-hand limit of the default page with the bar at its fast end:
+// 10,000 steps from 12 down to 2 in about 0.4 s of the fake clock, a frame
+// drawn every 15 ms (about 28), every step computed.
 void BM_WalkDefaultRight(benchmark::State& state) {
     Page page;
     page.get<QToolButton>("Desenhar")->click();
@@ -85,20 +86,20 @@ void BM_WalkDefaultRight(benchmark::State& state) {
         page.platform.runAnimations();
         steps += page.platform.rings - before;
     }
-    state.counters["steps"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
-    // Seconds per step.
-    state.counters["per_step"] =
+    state.counters["frames"] = benchmark::Counter(double(steps), benchmark::Counter::kAvgIterations);
+    // Seconds per frame drawn.
+    state.counters["per_frame"] =
         benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WalkDefaultRight)->Unit(benchmark::kMillisecond);
 
-// The same walk with every step drawn (markers moved, guide lines drawn and
-// taken away, value written, one pump), as at any speed with a pause; the
-// pause itself is not slept.
-void BM_WalkEveryStepDrawn(benchmark::State& state) {
+// The same walk at the slow end: about 17 s of the fake clock (not slept), a
+// frame drawn every 15 ms (markers moved, guide lines drawn and taken away,
+// value written): about 1,100 frames for the 10,000 steps.
+void BM_WalkSlowEnd(benchmark::State& state) {
     Page page;
     page.get<QToolButton>("Desenhar")->click();
-    page.get<QScrollBar>("HScroll1")->setValue(9);  // 1 ms, not slept
+    page.get<QScrollBar>("HScroll1")->setValue(0);
     QRadioButton* right = page.get<QRadioButton>("LimiteDireita");
     long steps = 0;
     for (auto _ : state) {
@@ -107,10 +108,10 @@ void BM_WalkEveryStepDrawn(benchmark::State& state) {
         page.platform.runAnimations();
         steps += page.platform.rings - before;
     }
-    state.counters["per_step"] =
+    state.counters["per_frame"] =
         benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WalkEveryStepDrawn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkSlowEnd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
