@@ -20,6 +20,8 @@ class QTextDocument;
 namespace kit {
 
 class ValueTableWindow final : public QWidget {
+    Q_OBJECT
+
 public:
     // A window of `page`, hidden until open(); `words` are the page's
     // result-label texts.
