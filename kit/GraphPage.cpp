@@ -4,11 +4,13 @@
 #include "graph/Surface.h"
 #include "graph/core/Palette.h"
 #include "interpreter/Values.h"
+#include "kit/ValueTableWindow.h"
 #include "kit/Widgets.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace kit {
@@ -66,6 +68,25 @@ void GraphPage::drawOnEnter(QLineEdit* box) {
         if (desenhar_->isEnabled()) desenhar_->click();
     });
 }
+
+void GraphPage::buildValueTable(QWidget* parent, QRect place, values::PageWords words) {
+    TabelaValores = new QPushButton(QStringLiteral("Tabela de valores"), parent);
+    TabelaValores->setObjectName(QStringLiteral("TabelaValores"));
+    TabelaValores->setGeometry(place);
+    TabelaValores->setFont(pageFont());
+    TabelaValores->setToolTip(QStringLiteral(
+        "Clique aqui para ver a tabela de valores de x e de f(x) a partir da qual foi calculado o último limite."));
+    // A click leaves the keyboard where it was (a text box of the page).
+    TabelaValores->setFocusPolicy(Qt::NoFocus);
+    valueTable_ = new ValueTableWindow(this, std::move(words));
+    connect(TabelaValores, &QAbstractButton::clicked, this, &GraphPage::TabelaValores_Click);
+}
+
+void GraphPage::tableLimit(values::Limit limit, const QObject* source) {
+    if (valueTable_) valueTable_->record(std::move(limit), source);
+}
+
+void GraphPage::TabelaValores_Click() { valueTable_->open(); }
 
 void GraphPage::loadGraph() {
     graph_.setColours(QBColor(9), QBColor(15));

@@ -10,6 +10,7 @@
 #include "kit/Animation.h"
 #include "kit/GraphWindow.h"
 #include "kit/PageWindow.h"
+#include "kit/ValueTable.h"
 
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class QAbstractButton;
 class QGroupBox;
 class QLineEdit;
 class QScrollBar;
+class QPushButton;
 class QToolButton;
 class Surface;
 
@@ -28,6 +30,8 @@ class CurveSampler;
 }
 
 namespace kit {
+
+class ValueTableWindow;
 
 class GraphPage : public PageWindow {
 public:
@@ -58,6 +62,13 @@ protected:
     // Enter in a function box presses Desenhar (when it can be pressed).
     void drawOnEnter(QLineEdit* box);
     QToolButton* desenhar() const { return desenhar_; }
+
+    // The table of values of the page's last limit: its button
+    // ("TabelaValores") at `place` in `parent`, which opens the table's
+    // window, made now and hidden; `words` are the result labels' texts.
+    void buildValueTable(QWidget* parent, QRect place, values::PageWords words);
+    // A limit decided, written to the result label `source`: the table shows it.
+    void tableLimit(values::Limit limit, const QObject* source);
 
     // The default load: the persistent surface shown, colours 9 and 15, axes
     // in units, no graph drawn.
@@ -103,6 +114,8 @@ protected:
     QToolButton* CopiarFunção = nullptr;
     QToolButton* Exemplos = nullptr;
     QScrollBar* HScroll1 = nullptr;
+    QPushButton* TabelaValores = nullptr;
+    ValueTableWindow* valueTable_ = nullptr;  // a window of the page, deleted with it
     std::optional<Pace> pace_;
     std::optional<Runner> runner_;
     std::optional<InputLock> lock_;
@@ -116,6 +129,7 @@ private:
     void EixosRad_Click();
     void CopiarFunção_Click();
     void Exemplos_Click();
+    void TabelaValores_Click();
 
     WindowId examples_;
 };

@@ -331,12 +331,24 @@ Verdict verdictOf(const std::vector<Sequence>& sequences) {
     return {Kind::Number, value, uncertainty};
 }
 
+Decision decideAt(const Function& f, double a, Side side, double closest) {
+    Decision d{sequencesAt(f, a, side, closest), {}};
+    d.verdict = verdictOf(d.sequences);
+    return d;
+}
+
+Decision decideAtInfinity(const Function& f, bool plus, double farthest) {
+    Decision d{sequencesAtInfinity(f, plus, farthest), {}};
+    d.verdict = verdictOf(d.sequences);
+    return d;
+}
+
 Verdict limitAt(const Function& f, double a, Side side, double closest) {
-    return verdictOf(sequencesAt(f, a, side, closest));
+    return decideAt(f, a, side, closest).verdict;
 }
 
 Verdict limitAtInfinity(const Function& f, bool plus, double farthest) {
-    return verdictOf(sequencesAtInfinity(f, plus, farthest));
+    return decideAtInfinity(f, plus, farthest).verdict;
 }
 
 }  // namespace limits

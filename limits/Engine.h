@@ -93,7 +93,7 @@ Verdict limitAt(const Function& f, double a, Side side, double closest = 0);
 // (10¹⁵ at most); a caller whose f loses precision as |x| grows passes less.
 Verdict limitAtInfinity(const Function& f, bool plus, double farthest = 1e15);
 
-// ---- For the tests and the tools: what the engine read -----------------------
+// ---- What the engine read ------------------------------------------------------
 
 // One sequence: the abscissas and values in reach (probes without a value
 // left out) and how its reach ended.
@@ -107,5 +107,14 @@ std::vector<Sequence> sequencesAt(const Function& f, double a, Side side, double
 std::vector<Sequence> sequencesAtInfinity(const Function& f, bool plus, double farthest = 1e15);
 // The verdict the engine takes from sequences.
 Verdict verdictOf(const std::vector<Sequence>& sequences);
+
+// A verdict with the sequences it was taken from, for a caller that shows
+// them (the table of values): limitAt and limitAtInfinity are its verdict.
+struct Decision {
+    std::vector<Sequence> sequences;
+    Verdict verdict;
+};
+Decision decideAt(const Function& f, double a, Side side, double closest = 0);
+Decision decideAtInfinity(const Function& f, bool plus, double farthest = 1e15);
 
 }  // namespace limits

@@ -8,6 +8,7 @@
 #include "graph/core/Palette.h"
 #include "interpreter/NumberText.h"
 #include "kit/Pictures.h"
+#include "kit/ValueTableWindow.h"
 #include "kit/Widgets.h"
 
 #include <QButtonGroup>
@@ -142,6 +143,9 @@ void Form10::buildLimitFrames(QWidget* area) {
                           QStringLiteral("Aqui aparece o valor do limite lateral à esquerda."));
     Label13 = resultLabel(LimitesLaterais, "Label13", 1350,
                           QStringLiteral("Aqui aparece o valor do limite lateral à direita."));
+    // The table of values of the page's last limit, right of the point and
+    // above the result labels' column.
+    buildValueTable(LimitesLaterais, twipsRect(2760, 420, 2580, 375), {infinite::kNo, 2});
 
     Frame1 = group(area, "Frame1", QStringLiteral("Limites quando x tende para infinito"), 5520, 1620);
     MenosInfinito =
@@ -220,6 +224,7 @@ void Form10::LimparResultados() {
         kit::uncheck(option);
     for (QLabel* label : {Label12, Label13, Label7, Label15}) label->clear();
     ValorPonto->clear();
+    valueTable_->forgetAll();
 }
 
 void Form10::writeNumber(QLabel* label, double value, int decimals) {
@@ -251,10 +256,13 @@ void Form10::ValorPonto_Change() {
     kit::uncheck(LateralInfinitoDireita);
     Label12->clear();
     Label13->clear();
+    valueTable_->forget(Label12);
+    valueTable_->forget(Label13);
 }
 
 void Form10::clearResult(QLabel* label, QRadioButton* option) {
     label->clear();
+    valueTable_->forget(label);
     if (option) kit::uncheck(option);
 }
 

@@ -6,6 +6,7 @@
 
 #include "interpreter/Steps.h"
 #include "interpreter/Values.h"
+#include "kit/ValueTableWindow.h"
 #include "kit/Widgets.h"
 #include "limits/Engine.h"
 
@@ -110,9 +111,11 @@ void Form10::walkToPoint(bool fromRight, double a) {
         },
         [this, state, write, fromRight, a, result, text] {
             if (!state->stopped) runner_->approach()->showLast([&] { write(state->lastShown, state->lastPhase); });
-            const limits::Verdict verdict = limits::limitAt(limits::functionOf(text), a,
-                                                            fromRight ? limits::Side::Right : limits::Side::Left);
-            writeOutcome(result, infinite::resultOf(verdict), 2);
+            limits::Decision decision = limits::decideAt(limits::functionOf(text), a,
+                                                         fromRight ? limits::Side::Right : limits::Side::Left);
+            writeOutcome(result, infinite::resultOf(decision.verdict), 2);
+            tableLimit({fromRight ? kit::values::Approach::Right : kit::values::Approach::Left, a, std::move(decision)},
+                       result);
             finish();
         });
 }
@@ -150,7 +153,11 @@ void Form10::limitAtInfinity(bool plus) {
         [this, function, write, plus, result, text] {
             runner_->approach()->showLast([&] { write(function->reading().y); });
             // The limit is the engine's: the last value walked is only where the window ends.
-            writeOutcome(result, infinite::resultOf(limits::limitAtInfinity(limits::functionOf(text), plus)), 2);
+            limits::Decision decision = limits::decideAtInfinity(limits::functionOf(text), plus);
+            writeOutcome(result, infinite::resultOf(decision.verdict), 2);
+            tableLimit({plus ? kit::values::Approach::PlusInfinity : kit::values::Approach::MinusInfinity, 0,
+                        std::move(decision)},
+                       result);
             finish();
         });
 }

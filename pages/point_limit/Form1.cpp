@@ -7,6 +7,7 @@
 #include "graph/core/Layout.h"
 #include "graph/core/Palette.h"
 #include "kit/Pictures.h"
+#include "kit/ValueTableWindow.h"
 #include "kit/Widgets.h"
 
 #include <QButtonGroup>
@@ -188,6 +189,8 @@ void Form1::buildLimitAndSpeed(QWidget* area) {
                                          {pauseSide * 11 / 20, pauseSide * 11 / 20});
     Parar = pause.Parar;
     Continuar = pause.Continuar;
+    // The table of values beside the results, right of the point.
+    buildValueTable(Frame7, {190, 20, 157, 22}, {"Não", 2});
 
     // Speed.
     Frame8 = group(area, "Frame8", QStringLiteral("Velocidade"), twipsRect(9620, 8040, 5530, 1095));
@@ -264,6 +267,7 @@ void Form1::graphErased(kit::GraphCommand by) {
     if (by == kit::GraphCommand::Apagar) {
         Label18->clear();
         Label19->clear();
+        valueTable_->forgetAll();
     }
 }
 

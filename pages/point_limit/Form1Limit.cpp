@@ -9,6 +9,7 @@
 #include "graph/core/Fonts.h"
 #include "interpreter/Steps.h"
 #include "interpreter/Values.h"
+#include "kit/ValueTableWindow.h"
 #include "kit/Widgets.h"
 
 #include <QButtonGroup>
@@ -137,7 +138,8 @@ void Form1::walk(const LimitPlan& plan, Side side) {
 void Form1::conclude(Side side, const LastStep& last) {
     QLabel* result = side == Side::Right ? Label19 : Label18;
     Overlay* valueMarker = side == Side::Right ? Image1[3] : Image1[7];
-    const limits::Verdict verdict = limitOf(last.text.toStdString(), XLimite, side);
+    limits::Decision decision = decisionOf(last.text.toStdString(), XLimite, side);
+    const limits::Verdict verdict = decision.verdict;
 
     if (last.any && !verdict.isInfinite()) {
         Picture1->setDrawStyle(DrawStyle::Dot);
@@ -152,12 +154,17 @@ void Form1::conclude(Side side, const LastStep& last) {
         valueMarker->show();
     }
     showResult(result, resultText(verdict));
+    tableLimit({side == Side::Right ? kit::values::Approach::Right : kit::values::Approach::Left, XLimite,
+                std::move(decision)},
+               result);
 }
 
 // A result label: numbers and "Não" in the label's normal font, an infinity
-// in the Symbol font (its text "+ ¥" shows + ∞).
+// in the Symbol font (its text "+ ¥" shows + ∞). An emptied label takes the
+// table of values' limit with it when the table came from it.
 void Form1::showResult(QLabel* label, const ResultText& result) {
     const QString shown = QString::fromStdString(result.text);
+    if (shown.isEmpty()) valueTable_->forget(label);
     if (result.symbolFont) {
         label->setFont(symbolLabelFont());
         label->setText(symbolText(shown));

@@ -230,8 +230,8 @@ LimitPlan planLeft(const LimitInput& e) {
 
 LimitPlan planLimit(const LimitInput& e) { return e.side == Side::Right ? planRight(e) : planLeft(e); }
 
-limits::Verdict limitOf(const std::string& branch, double XLimite, Side side) {
-    return limits::limitAt(limits::functionOf(branch), XLimite,
+limits::Decision decisionOf(const std::string& branch, double XLimite, Side side) {
+    return limits::decideAt(limits::functionOf(branch), XLimite,
                            side == Side::Left ? limits::Side::Left : limits::Side::Right);
 }
 

@@ -174,8 +174,12 @@ struct LimitInput {
 LimitPlan planLimit(const LimitInput& in);
 
 // The limit once the walks are over: the engine's, for the branch of the last
-// walk (the one defined on that side of the point).
-limits::Verdict limitOf(const std::string& branch, double XLimite, Side side);
+// walk (the one defined on that side of the point), with the sequences it
+// was decided from (the table of values shows them).
+limits::Decision decisionOf(const std::string& branch, double XLimite, Side side);
+inline limits::Verdict limitOf(const std::string& branch, double XLimite, Side side) {
+    return decisionOf(branch, XLimite, side).verdict;
+}
 
 // ---- Result labels -------------------------------------------------------------
 

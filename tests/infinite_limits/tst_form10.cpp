@@ -11,6 +11,7 @@
 #include "graph/Surface.h"
 #include "pages/infinite_limits/Form10.h"
 #include "kit/AppNavigator.h"
+#include "kit/ValueTableWindow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 #include "tests/support/Keys.h"
@@ -19,11 +20,13 @@
 #include <QLocale>
 #include <tuple>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointF>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -102,6 +105,10 @@ class TestForm10 : public QObject, private PageUnderTest<Form10, WindowId::Form1
             if (option(name)->isChecked()) return true;
         return false;
     }
+    kit::ValueTableWindow* valueTable() { return get<kit::ValueTableWindow>("TabelaDeValores"); }
+    void openValueTable() { QTest::mouseClick(get<QPushButton>("TabelaValores"), Qt::LeftButton); }
+    bool tableShows(const char* text) { return valueTable()->plainText().contains(QString::fromUtf8(text)); }
+
     QString lastMessage() { return platform->messages.empty() ? QString() : platform->messages.back().text; }
 
 private slots:
@@ -1034,6 +1041,101 @@ private slots:
         QCOMPARE(label("Label13")->text(), kPlusInfinity);
         QCOMPARE(picture1()->screenImage(), picture1()->Image());
         for (int i = 0; i < 3; ++i) QVERIFY(!ball(i)->isVisible());
+    }
+
+    // ---- The table of values ------------------------------------------------
+
+    // Before any limit it says so, without taking the keyboard from the page.
+    void valueTableBeforeAnyLimit() {
+        openValueTable();
+        QVERIFY(valueTable()->isVisible());
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
+        QCOMPARE(valueTable()->plainText(),
+                 QStringLiteral("Ainda não foi calculado nenhum limite nesta página.\n"
+                                "Quando calcular um limite, esta janela mostra os valores de x e de f(x) a partir "
+                                "dos quais foi calculado.\n"));
+        QCOMPARE(page->focusWidget(), text("Função1"));
+        QVERIFY(QApplication::activeWindow() != valueTable());
+        QVERIFY(valueTable()->textScale() * 8 >= label("Label13")->font().pointSizeF());
+    }
+
+    // A one-sided infinite limit, then a limit at + ∞ while the table is
+    // open: it follows, in the page's words.
+    void valueTableFollowsTheVerdicts() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("LateralInfinitoDireita");
+        openValueTable();
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → 3⁺"));
+        for (const char* shown : {"x → 3⁺", "Três sucessões de valores de x que tendem para 3 pela direita",
+                                  "3,14", "Valor do limite: + ∞",
+                                  "O limite de f quando x tende para 3 pela direita é mais infinito."})
+            QVERIFY2(tableShows(shown), shown);
+
+        choose("MaisInfinito");
+        QCOMPARE(label("Label15")->text(), QStringLiteral("2"));
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → +∞"));
+        for (const char* shown : {"x → +∞", "Três sucessões de valores de x que tendem para +∞, e as imagens f(x):",
+                                  "14,1", "28,3", "56,6", "9,95 × 10¹⁴", "Valor do limite: 2",
+                                  "O limite de f quando x tende para +∞ é 2."})
+            QVERIFY2(tableShows(shown), shown);
+        const auto& first = valueTable()->table().columns.at(0).rows;
+        QCOMPARE(first.at(0).x, std::string("14,1"));
+        QCOMPARE(first.at(0).fx, std::string("2,09"));  // 2·200/(200−9)
+
+        // No limit: the label's own word.
+        draw(QStringLiteral("sen(x)"));
+        choose("MenosInfinito");
+        QCOMPARE(label("Label7")->text(), kNo);
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → −∞"));
+        QVERIFY(tableShows("Valor do limite: não"));
+        QVERIFY(tableShows("f não tem limite quando x tende para −∞."));
+    }
+
+    // A point with no values on one side.
+    void valueTableWithoutValues() {
+        draw(QStringLiteral("sqr(x)"));
+        text("ValorPonto")->setText(QStringLiteral("0"));
+        choose("LateralInfinitoEsquerda");
+        openValueTable();
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → 0⁻"));
+        QVERIFY(valueTable()->table().columns.at(0).rows.empty());
+        QVERIFY(tableShows("A partir de certa ordem, nenhum termo desta sucessão pertence ao domínio de f."));
+        QVERIFY(tableShows("Valor do limite: não"));
+    }
+
+    // A new point empties the one-sided results and takes their table with
+    // it, not a limit at infinity's; a new function takes every result.
+    void valueTableForgetsClearedResults() {
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("LateralInfinitoEsquerda");
+        openValueTable();
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → 3⁻"));
+        text("ValorPonto")->setText(QStringLiteral("-3"));
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
+
+        choose("MenosInfinito");
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → −∞"));
+        text("ValorPonto")->setText(QStringLiteral("3"));
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → −∞"));
+        QTest::keyClicks(text("Função1"), QStringLiteral("+1"));
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
+        QVERIFY(tableShows("Ainda não foi calculado nenhum limite nesta página."));
+    }
+
+    void valueTableClosesWithThePage_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("close page") << "FecharPágina";
+        QTest::newRow("end program") << "AbandonarPrograma";
+    }
+    void valueTableClosesWithThePage() {
+        QFETCH(QString, action);
+        openValueTable();
+        QPointer<kit::ValueTableWindow> table = valueTable();
+        QVERIFY(table->isVisible());
+        page->findChild<QAction*>(action)->trigger();
+        QVERIFY(table.isNull() || !table->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (action == QLatin1String("FecharPágina")) QVERIFY(table.isNull());
     }
 };
 

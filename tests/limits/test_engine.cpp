@@ -180,6 +180,24 @@ TEST(Reach, ProbesWithoutValueAreLeftOut) {
         }
 }
 
+// A decision carries the sequences its verdict was read from, as the table
+// of values shows them: the same probes as sequencesAt, the same verdict as limitAt.
+TEST(Reach, ADecisionKeepsTheSequencesItWasReadFrom) {
+    const Function f = functionOf("(x^2-4)/(x-2)");
+    const Decision d = decideAt(f, 2, Side::Left);
+    const std::vector<Sequence> read = sequencesAt(f, 2, Side::Left);
+    ASSERT_EQ(d.sequences.size(), read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(d.sequences[i].xs, read[i].xs);
+        EXPECT_EQ(d.sequences[i].ys, read[i].ys);
+    }
+    EXPECT_EQ(said(d.verdict), said(limitAt(f, 2, Side::Left)));
+    EXPECT_EQ(said(d.verdict), "4");
+    const Decision far = decideAtInfinity(functionOf("exp(x)"), true);
+    EXPECT_EQ(said(far.verdict), "+inf");
+    for (const Sequence& s : far.sequences) EXPECT_TRUE(s.endedInOverflow);
+}
+
 // Verdicts from hand-made sequences: how the readings combine.
 TEST(Verdicts, FromSequences) {
     auto sequence = [](std::vector<double> ys, bool overflow = false) {

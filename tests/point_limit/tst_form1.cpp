@@ -10,6 +10,7 @@
 #include "interpreter/clsEquation.h"
 #include "pages/point_limit/Form1.h"
 #include "kit/AppNavigator.h"
+#include "kit/ValueTableWindow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 #include "tests/support/Keys.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointF>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -64,6 +66,9 @@ class TestForm1 : public QObject, private PageUnderTest<Form1, WindowId::Form1> 
     }
 
     void fastest() { get<QScrollBar>("HScroll1")->setValue(10); }
+
+    kit::ValueTableWindow* valueTable() { return get<kit::ValueTableWindow>("TabelaDeValores"); }
+    void openValueTable() { QTest::mouseClick(get<QPushButton>("TabelaValores"), Qt::LeftButton); }
 
 private slots:
     void initTestCase() { installFontSubstitutions(); }
@@ -1259,6 +1264,121 @@ private slots:
         QVERIFY(checked);
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
         QVERIFY(picture1()->AutoRedraw());
+    }
+
+    // ---- The table of values ------------------------------------------------
+
+    // Before any limit it says so; it opens without taking the keyboard from
+    // the page, in type no smaller than the result labels'.
+    void valueTableBeforeAnyLimit() {
+        QVERIFY(!valueTable()->isVisible());
+        QLineEdit* box = text("PontoLimite");
+        box->setFocus();
+        openValueTable();
+        QVERIFY(valueTable()->isVisible());
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
+        QCOMPARE(valueTable()->plainText(),
+                 QStringLiteral("Ainda não foi calculado nenhum limite nesta página.\n"
+                                "Quando calcular um limite, esta janela mostra os valores de x e de f(x) a partir "
+                                "dos quais foi calculado.\n"));
+        QCOMPARE(page->focusWidget(), box);
+        QVERIFY(QApplication::activeWindow() != valueTable());
+        // Its smallest text (the approach under "lim", 8 points) is drawn at least as large.
+        QVERIFY(valueTable()->textScale() * 8 >= label("Label19")->font().pointSizeF());
+        // A second click keeps the one window.
+        openValueTable();
+        QCOMPARE(page->findChildren<kit::ValueTableWindow*>().size(), qsizetype(1));
+    }
+
+    // Opened after a limit it shows that limit's sequences; it follows the
+    // next verdict while open.
+    void valueTableFollowsTheVerdicts() {
+        draw();
+        fastest();
+        clickLimit("LimiteDireita");
+        openValueTable();
+        kit::ValueTableWindow* table = valueTable();
+        QCOMPARE(table->windowTitle(), QStringLiteral("Tabela de valores: x → 2⁺"));
+        const QString right = table->plainText();
+        for (const char* shown : {"lim", "x → 2⁺",
+                                  "Três sucessões de valores de x que tendem para 2 pela direita, e as imagens f(x):",
+                                  "1.ª sucessão", "2.ª sucessão", "3.ª sucessão", "2,14", "−1,14", "2,000000034",
+                                  "Valor do limite: −1", "O limite de f quando x tende para 2 pela direita é −1."})
+            QVERIFY2(right.contains(QString::fromUtf8(shown)), shown);
+        const auto& first = table->table().columns.at(0).rows;
+        QCOMPARE(first.front().x, std::string("2,14"));
+        QCOMPARE(first.front().fx, std::string("−1,14"));
+
+        clickLimit("LimiteEsquerda");
+        QVERIFY(table->isVisible());
+        QCOMPARE(table->windowTitle(), QStringLiteral("Tabela de valores: x → 2⁻"));
+        const QString left = table->plainText();
+        for (const char* shown : {"x → 2⁻", "1,86", "2,86", "Valor do limite: 3",
+                                  "O limite de f quando x tende para 2 pela esquerda é 3."})
+            QVERIFY2(left.contains(QString::fromUtf8(shown)), shown);
+        QVERIFY(!left.contains(QStringLiteral("−1,14")));
+
+        // An infinite limit, written as the label reads it.
+        setFunction(QStringLiteral("1/x"), QStringLiteral("5"), QString(), QString());
+        text("PontoLimite")->setText(QStringLiteral("0"));
+        draw();
+        clickLimit("LimiteDireita");
+        QCOMPARE(table->windowTitle(), QStringLiteral("Tabela de valores: x → 0⁺"));
+        QVERIFY(table->plainText().contains(QStringLiteral("Valor do limite: + ∞")));
+        QVERIFY(table->plainText().contains(
+            QStringLiteral("O limite de f quando x tende para 0 pela direita é mais infinito.")));
+    }
+
+    // When the page empties the result the table came from, the table has
+    // no limit to show; emptying the other result leaves it.
+    void valueTableForgetsAClearedResult() {
+        draw();
+        fastest();
+        clickLimit("LimiteDireita");
+        clickLimit("LimiteEsquerda");
+        openValueTable();
+        QTest::mouseClick(label("Label19"), Qt::LeftButton);
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → 2⁻"));
+        QTest::mouseClick(label("Label18"), Qt::LeftButton);
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
+        QVERIFY(valueTable()->plainText().startsWith(QStringLiteral("Ainda não foi calculado nenhum limite")));
+
+        clickLimit("LimiteDireita");
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → 2⁺"));
+        button("ApagarGráfico")->click();
+        QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
+    }
+
+    // Bringing the table to the front and coming back is no new activation
+    // of the page: its graph stays.
+    void valueTableLeavesThePageAsItWas() {
+        draw();
+        openValueTable();
+        QApplication::setActiveWindow(valueTable());
+        QApplication::setActiveWindow(page);
+        QVERIFY(pixelAt(-5, -4) != kWhite);
+        QVERIFY(page->graphDrawn());
+    }
+
+    // It goes with the page: closed, left for another page, or the program ended.
+    void valueTableClosesWithThePage_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("close page") << "FecharPágina";
+        QTest::newRow("other page") << "LimitesInfinitos";
+        QTest::newRow("end program") << "Abandonar";
+    }
+    void valueTableClosesWithThePage() {
+        QFETCH(QString, action);
+        draw();
+        fastest();
+        clickLimit("LimiteDireita");
+        openValueTable();
+        QPointer<kit::ValueTableWindow> table = valueTable();
+        QVERIFY(table->isVisible());
+        page->findChild<QAction*>(action)->trigger();
+        QVERIFY(table.isNull() || !table->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (action != QLatin1String("Abandonar")) QVERIFY(table.isNull());
     }
 
     void activationErasesButKeepsTheFlag() {
