@@ -5,7 +5,9 @@
 // marks beside the controls a reader must find. Crops and marks are placed
 // from the controls' geometry, found by their object names, so a control
 // moved in a page moves in its picture too. Used by the tool that writes the
-// pictures at build time and by the test that checks the compiled-in copies.
+// pictures at build time, by the test that checks the compiled-in copies, and
+// by the program, which makes them again on a screen scaled by a factor
+// other than 1 (LivePictures).
 
 #include <QImage>
 #include <QRect>
