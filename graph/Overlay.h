@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 class Surface;
 
 class Overlay : public QWidget {
@@ -35,6 +37,20 @@ public:
     // NaN coordinate leaves the picture where it is.
     void Move(float left, float top);
 
+    // Places a picture drawn around its centre (a ball, a marker) on the
+    // world point (x, y). At r = 1 its top-left corner goes where
+    // Move(left, top) puts it (the pages' corner, about half the picture
+    // left of and above the point). On a scaled screen its centre,
+    // centreFor(r) in its device pixels, goes on the centre of the square a
+    // one-pixel pen draws for (x, y): a ball on an axis sits on its middle.
+    void MoveCentred(float x, float y, float left, float top);
+
+    // Where a picture made for the ratio r (above 1) has its centre, in its
+    // device pixels, so that MoveCentred can put it on a pen square's centre
+    // exactly: 8 r (the middle of 16 logical pixels) moved by less than a
+    // pixel to lie a whole number of pixels from that centre. At r = 1, 8.
+    static double centreFor(double ratio);
+
     // The picture's own visibility (it shows only while its surface does).
     bool Visible() const { return !isHidden(); }
     // Visible stays QWidget::setVisible / show / hide.
@@ -48,12 +64,22 @@ public:
     // Top-left pixel of the picture in the surface's images (device pixels).
     QPoint devicePosition() const { return devicePosition_; }
 
+    // Paints the picture as the window shows it, on a painter over the
+    // surface's images (device pixels, no transformation): a copy of what
+    // the window shows has it where the screen does.
+    void paintOnImage(QPainter& painter) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // The widget's size for the surface's current ratio.
     void fitToRatio();
+    // Puts the picture's top-left corner on the device pixel `at` of the
+    // surface's images (kept a little outside them when far away).
+    void placeAt(QPoint at);
+    // The picture's size in the surface's device pixels.
+    QSize deviceSize() const;
 
     Surface* surface_;
     QImage picture_;

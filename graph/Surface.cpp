@@ -1,5 +1,6 @@
 #include "Surface.h"
 
+#include "graph/Overlay.h"
 #include "graph/VectorState.h"
 #include "graph/core/Fonts.h"
 #include "graph/core/Layout.h"
@@ -210,6 +211,25 @@ QImage Surface::Image() const {
     QImage image = persistent_.scaled(clientW_, clientH_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDotsPerMeterX(int(std::lround(persistent_.dotsPerMeterX() / ratio_)));
     image.setDotsPerMeterY(int(std::lround(persistent_.dotsPerMeterY() / ratio_)));
+    clearUpperVectorState();
+    return image;
+}
+
+QImage Surface::ImageAsShown() const {
+    ensureSize();
+    QImage image = const_cast<Surface*>(this)->shownImage().copy();
+    {
+        QPainter painter(&image);
+        for (QObject* child : children()) {
+            const auto* overlay = qobject_cast<const Overlay*>(child);
+            if (overlay && !overlay->isHidden()) overlay->paintOnImage(painter);
+        }
+    }
+    if (ratio_ == 1) return image;
+    const QImage device = image;
+    image = device.scaled(clientW_, clientH_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDotsPerMeterX(int(std::lround(device.dotsPerMeterX() / ratio_)));
+    image.setDotsPerMeterY(int(std::lround(device.dotsPerMeterY() / ratio_)));
     clearUpperVectorState();
     return image;
 }

@@ -36,8 +36,8 @@
 // a point is a square of that side centred on its world point, so every line
 // is the same whole number of pixels wide all along; the dot pattern is one
 // pen square every round(3 r) steps.  Print renders at r times the resolution.
-// Image() (the tests' and the clipboard's copy) is scaled smoothly down to the
-// logical size: drawings are pixel writes with no record to draw them again.
+// Image() and ImageAsShown() (the clipboard's copy) are scaled smoothly down to
+// the logical size: drawings are pixel writes with no record to draw them again.
 // Ceil rather than round: a client at a fractional device offset spans up to
 // ceil(size x r) device pixels, all of which must be painted.  At r = 1 all of
 // this is the plain one-pixel drawing.
@@ -202,6 +202,11 @@ public:
     // A deep copy of the persistent image (RGB32, the client's logical size;
     // scaled down smoothly from the device pixels on a scaled screen).
     QImage Image() const;
+    // What the window shows, as Image() gives the persistent image: the
+    // screen image with the overlay pictures shown over it (balls, markers,
+    // arrowheads) in their stacking order, at the client's logical size.
+    // Copiar puts it on the clipboard.
+    QImage ImageAsShown() const;
     // The persistent image as drawn, in device pixels (Image() at r = 1).
     QImage deviceImage() const {
         ensureSize();

@@ -104,7 +104,7 @@ Overlay* GraphWindow::addPicture(const QImage& picture, const QString& name) {
 
 void GraphWindow::ColocarIcone(Overlay& picture, double a, double b) const {
     constexpr double kCentre = 0.6;  // half a 16-pixel picture, in margin units of the lessons' frame
-    picture.Move(float(a - kCentre * frame_.MargemX), float(b + kCentre * frame_.MargemY));
+    picture.MoveCentred(float(a), float(b), float(a - kCentre * frame_.MargemX), float(b + kCentre * frame_.MargemY));
 }
 
 void GraphWindow::setColours(const QColor& graph, const QColor& background) {
@@ -170,7 +170,8 @@ QToolButton* graphCommandButton(QWidget* parent, const char* name, GraphCommand 
 
 void GraphWindow::copy(Platform& platform) const {
     platform.clipboardClear();
-    platform.clipboardSetImage(picture1_->Image());
+    // The graph as the window shows it: with its balls, markers and arrowheads.
+    platform.clipboardSetImage(picture1_->ImageAsShown());
 }
 
 }  // namespace kit

@@ -49,8 +49,9 @@ public:
     Overlay* addPicture(const QImage& picture, const QString& name);
 
     // Moves a picture over the graph so that it centres on (a, b): its
-    // top-left corner at (a - 0.6·MargemX, b + 0.6·MargemY). Its visibility
-    // is left as it is.
+    // top-left corner at (a - 0.6·MargemX, b + 0.6·MargemY), on a scaled
+    // screen its centre on the device pixels of (a, b) (Overlay::MoveCentred).
+    // Its visibility is left as it is.
     void ColocarIcone(Overlay& picture, double a, double b) const;
     // The arrowheads at the top of the y axis and the right of the x axis.
     Overlay& Image2() const { return *image2_; }
@@ -76,7 +77,8 @@ public:
     // Fundo: the dialog, then the background (also when cancelled) and the
     // frame. Radianos/Unidades: the other graduation, the button's caption,
     // tooltip and face naming the one a press switches to, and the frame.
-    // Copiar: Picture1's persistent image on the clipboard.
+    // Copiar: Picture1 as the window shows it (Surface::ImageAsShown, with
+    // the balls, markers and arrowheads over it) on the clipboard.
     void erase();
     void chooseGraphColour(Platform& platform, QWidget* parent);
     void chooseBackground(Platform& platform, QWidget* parent);

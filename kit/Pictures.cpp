@@ -1,5 +1,7 @@
 #include "kit/Pictures.h"
 
+#include "graph/Overlay.h"
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,7 +54,9 @@ QImage ballPicture(QRgb fill, bool ring, qreal dpr) {
                                    ring && onRing(col, row) ? kRingBlue : (fill | 0xFF000000u));
         return image;
     }
-    // Finer screens: the same disc as a smooth shape over the same 8 pixels.
+    // Finer screens: the same disc as a smooth shape, 8 logical pixels
+    // across, centred where Overlay::MoveCentred puts a picture's centre on
+    // its point's device pixels.
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(QColor(fill));
@@ -60,8 +64,9 @@ QImage ballPicture(QRgb fill, bool ring, qreal dpr) {
         p.setPen(QPen(QColor(kRingBlue), 1.0));
     else
         p.setPen(Qt::NoPen);
-    const qreal inset = ring ? 0.5 : 0.0;
-    p.drawEllipse(QRectF(4 + inset, 4 + inset, 8 - 2 * inset, 8 - 2 * inset));
+    const qreal centre = Overlay::centreFor(dpr) / dpr;
+    const qreal radius = ring ? 3.5 : 4.0;
+    p.drawEllipse(QPointF(centre, centre), radius, radius);
     return image;
 }
 

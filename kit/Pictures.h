@@ -12,7 +12,8 @@ namespace kit {
 
 // A 16 x 16 ball picture, transparent outside an 8 x 8 disc whose pixels lie
 // in columns and rows 4 to 11. `devicePixelRatio` above 1 gives the same
-// picture drawn at the finer resolution (still 16 x 16 logical pixels).
+// disc drawn at the finer resolution (still 16 x 16 logical pixels), centred
+// at Overlay::centreFor(ratio) so that it sits centred on its point.
 QImage filledBall(QRgb colour, qreal devicePixelRatio = 1);
 // The open ball: a blue ring one pixel wide on the disc's edge, white inside.
 QImage openBall(qreal devicePixelRatio = 1);

@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace kit {
@@ -20,6 +21,12 @@ QString pageStyleSheet();
 // the shared stylesheet, `width` pixels wide. `resource` (":/…/NN.html")
 // resolves the page's relative links.
 std::unique_ptr<QTextDocument> textPage(const QString& html, qreal width, const QString& resource = {});
+
+// Pictures a page shows that the program makes as it runs, at the device
+// pixel ratio of the screen: given a picture's source as the page names it
+// (<img src="…">) and the ratio, the picture (its devicePixelRatio that
+// ratio), or a null image to show the page's own.
+using PictureSource = std::function<QImage(const QString& source, qreal ratio)>;
 
 class TextPicture : public QWidget {
 public:
@@ -34,6 +41,13 @@ public:
     const QTextDocument& document() const;
     bool hasContent() const;
 
+    // Where the page's pictures come from before its own: set before the
+    // page is first read.
+    void setPictureSource(PictureSource source) { pictures_ = std::move(source); }
+    // Reads and lays the page out now (with its pictures), so that painting
+    // it later makes nothing: a viewer calls it before it shows the page.
+    void prepare() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -41,6 +55,7 @@ private:
     QString resource_;
     QSize designSize_;
     QString missing_;
+    PictureSource pictures_;
     mutable std::unique_ptr<QTextDocument> document_;
 };
 

@@ -36,7 +36,7 @@ const ViewerRow* viewerRow(WindowId id) {
     return nullptr;
 }
 
-ViewerWindow::ViewerWindow(WindowId id, kit::Navigator& nav, Platform&, QWidget* parent)
+ViewerWindow::ViewerWindow(WindowId id, kit::Navigator& nav, Platform&, kit::PictureSource pictures, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       row_(*viewerRow(id)), nav_(nav) {
     setWindowTitle(QString::fromUtf8(row_.caption) + QString(row_.captionBlanks, QChar(' ')));
@@ -48,6 +48,7 @@ ViewerWindow::ViewerWindow(WindowId id, kit::Navigator& nav, Platform&, QWidget*
             QStringLiteral(":/viewers/%1/%2.html").arg(QString::fromUtf8(row_.folder)).arg(i, 2, 10, QChar('0'));
         auto* page = new kit::TextPicture(resource, pageSize, QString::number(i), this);
         page->setObjectName(QStringLiteral("Image1(%1)").arg(i));
+        page->setPictureSource(pictures);
         Image1.push_back(page);
     }
 
@@ -124,6 +125,7 @@ void ViewerWindow::Form_Load() {
     setFixedSize(twipsSize(row_.width, row_.height));
     for (int i = 1; i <= row_.pages; ++i) Image1[i]->move(twipsPoint(60, 120));
     for (int i = 2; i <= row_.pages; ++i) Image1[i]->hide();
+    Image1[1]->prepare();
     SetaE->setEnabled(false);
     PáginaActual = 1;
     Label2->setText(QString::number(PáginaActual));
@@ -133,6 +135,7 @@ void ViewerWindow::Form_Load() {
 
 void ViewerWindow::SetaD_Click() {
     if (PáginaActual != row_.pages) {
+        Image1[PáginaActual + 1]->prepare();  // its pictures made before it shows
         Image1[PáginaActual]->hide();
         Image1[PáginaActual + 1]->show();
         ++PáginaActual;
@@ -150,6 +153,7 @@ void ViewerWindow::SetaD_Click() {
 
 void ViewerWindow::SetaE_Click() {
     if (PáginaActual != 1) {
+        Image1[PáginaActual - 1]->prepare();
         Image1[PáginaActual]->hide();
         Image1[PáginaActual - 1]->show();
         --PáginaActual;

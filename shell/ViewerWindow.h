@@ -8,6 +8,7 @@
 
 #include "graph/core/Platform.h"
 #include "kit/Navigator.h"
+#include "kit/TextPicture.h"
 
 #include <QWidget>
 
@@ -19,7 +20,6 @@ class QLabel;
 class QPushButton;
 namespace kit {
 class StepKeys;
-class TextPicture;
 }
 
 struct ViewerRow {
@@ -39,7 +39,10 @@ const ViewerRow* viewerRow(WindowId id);
 
 class ViewerWindow final : public QWidget, public kit::ClosedByItsOwnCommand {
 public:
-    ViewerWindow(WindowId id, kit::Navigator& nav, Platform& platform, QWidget* parent = nullptr);
+    // `pictures`, when given, makes the pictures its pages show at the
+    // screen's ratio (kit::PictureSource) before their own.
+    ViewerWindow(WindowId id, kit::Navigator& nav, Platform& platform, kit::PictureSource pictures = {},
+                 QWidget* parent = nullptr);
 
     WindowId windowId() const { return row_.id; }
     const ViewerRow& row() const { return row_; }

@@ -24,3 +24,10 @@ QWidget* createWindow(WindowId id, kit::Navigator& nav, Platform& platform) {
     }
     return nullptr;
 }
+
+kit::AppNavigator::Factory programWindows(kit::PictureSource pictures) {
+    return [pictures = std::move(pictures)](WindowId id, kit::Navigator& nav, Platform& platform) -> QWidget* {
+        if (viewerRow(id)) return new ViewerWindow(id, nav, platform, pictures);
+        return createWindow(id, nav, platform);
+    };
+}

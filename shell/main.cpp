@@ -7,12 +7,14 @@
 #include "shell/PageChrome.h"
 #include "shell/ScreenFactor.h"
 #include "shell/WindowFactory.h"
+#include "tools/page_pictures/PagePictures.h"
 #include "translations/Translation.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 int main(int argc, char* argv[]) {
@@ -32,7 +34,10 @@ int main(int argc, char* argv[]) {
     RealPlatform platform;
     int code = 0;
     {
-        kit::AppNavigator navigator(platform, &createWindow, &pageChrome);
+        // The instructions viewer's pictures of the windows, made at the
+        // screen's ratio when it is not 1, so they are as crisp as the text.
+        page_pictures::LivePictures windowPictures;
+        kit::AppNavigator navigator(platform, programWindows(std::ref(windowPictures)), &pageChrome);
         navigator.show(WindowId::Form2);
         // A ZENTARI_ESCALA that could not be followed is said on the title page.
         if (!remark.empty())

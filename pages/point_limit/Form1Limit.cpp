@@ -150,7 +150,8 @@ void Form1::conclude(Side side, const LastStep& last) {
     DesbloquearEntradas();
     if (verdict.isNumber()) {
         const FrameVars& f = graph_.frame();
-        valueMarker->Move(float(-kValueMarkerDx * f.MargemX), float(verdict.value + kMarkerDy * f.MargemY));
+        valueMarker->MoveCentred(0, float(verdict.value), float(-kValueMarkerDx * f.MargemX),
+                                 float(verdict.value + kMarkerDy * f.MargemY));
         valueMarker->show();
     }
     showResult(result, resultText(verdict));

@@ -74,7 +74,7 @@ bool Form1::refuse(const Refusal& refusal) {
 void Form1::placeBall(Overlay* ball, double x, double y, double dy) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;  // no value there: no ball
     const FrameVars& f = graph_.frame();
-    ball->Move(float(x - kBallDx * f.MargemX), float(y + dy * f.MargemY));
+    ball->MoveCentred(float(x), float(y), float(x - kBallDx * f.MargemX), float(y + dy * f.MargemY));
     ball->show();
 }
 

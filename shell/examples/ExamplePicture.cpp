@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 ExamplePicture::ExamplePicture(examples::Picture picture, QWidget* parent)
@@ -13,12 +14,28 @@ ExamplePicture::ExamplePicture(examples::Picture picture, QWidget* parent)
     setLineWidth(1);
 }
 
-void ExamplePicture::paintEvent(QPaintEvent* event) {
-    QFrame::paintEvent(event);
-    const QRectF area = contentsRect();
+void ExamplePicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // The border in device pixels. Qt paints a widget on the device pixels
+    // from its left edge rounded to its right edge rounded; at a fractional
+    // place (1.25, 1.4 …) a one-pixel line at the logical edge can fall
+    // outside them, or leave a pixel of the window between it and the white.
+    // So the border is those pixels' outer ring, round(r) wide, like the
+    // graph windows' lines.
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(QRectF(rect()));
+    const QRect painted(QPoint(qRound(onDevice.left()), qRound(onDevice.top())),
+                        QPoint(qRound(onDevice.right()) - 1, qRound(onDevice.bottom()) - 1));
+    const int pen = std::max(1, int(std::lround(devicePixelRatioF())));
+    const QRect inside = painted.adjusted(pen, pen, -pen, -pen);
+    p.save();
+    p.setWorldTransform(toDevice.inverted());
+    p.fillRect(painted, palette().color(QPalette::WindowText));
+    p.fillRect(inside, Qt::white);
+    p.restore();
+
+    const QRectF area = toDevice.inverted().mapRect(QRectF(inside));
     p.setClipRect(area);
-    p.fillRect(area, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
 
     // World [-12.96, 12.96] on both axes, y upwards, as the graph window maps it.

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -387,6 +388,80 @@ private slots:
                     blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
                 }
             QVERIFY(blue > 50);
+        }
+    }
+
+    // Every picture keeps its four borders at every factor (the test runs at
+    // 1, 1.25, 1.4 and 2): walking across each side from inside the picture
+    // outwards, the picture gives way to the border's dark line, at least a
+    // pixel wide, that ends right at the picture's edge, with no pixel of the
+    // window's background between the picture and the line, all along.
+    void picturesKeepTheirBorders_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("point-limit examples") << int(WindowId::Form1) << "FrameFinitos";
+        QTest::newRow("infinite-limits examples") << int(WindowId::Form10) << "FrameInfinitos";
+    }
+    void picturesKeepTheirBorders() {
+        QFETCH(int, page);
+        QFETCH(QString, frame);
+        QWidget* examples = openFrom(WindowId(page));
+        QVERIFY(QTest::qWaitForWindowExposed(examples));
+        const QImage shot = examples->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double r = shot.devicePixelRatio();
+        auto* box = child<QGroupBox>(examples, frame);
+        const auto pictures = box->findChildren<ExamplePicture*>();
+        QCOMPARE(pictures.size(), 6);
+        // The window's background: between the first two pictures.
+        const QRect first = pictures[0]->geometry(), second = pictures[1]->geometry();
+        const QPoint between = box->mapTo(examples, QPoint((first.right() + second.left()) / 2, first.center().y()));
+        const QRgb background = shot.pixel((QPointF(between) * r).toPoint());
+        // The border's black (neither a blue curve nor a red caption).
+        auto dark = [](QRgb c) {
+            return qGray(c) < 64 && std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) < 40;
+        };
+        QVERIFY(!dark(background));
+        for (ExamplePicture* p : pictures) {
+            const QRectF at(QPointF(p->mapTo(examples, QPoint(0, 0))) * r, QSizeF(p->size()) * r);
+            // Each side: its edge (device pixels, across the side), the way
+            // out, and where the run along it starts and how long it is.
+            struct Side { const char* name; double edge; int outwards; bool vertical; double from, length; };
+            const Side sides[] = {{"left", at.left(), -1, true, at.top(), at.height()},
+                                  {"right", at.right(), 1, true, at.top(), at.height()},
+                                  {"top", at.top(), -1, false, at.left(), at.width()},
+                                  {"bottom", at.bottom(), 1, false, at.left(), at.width()}};
+            for (const Side& side : sides) {
+                // Three logical pixels in from the edge, inside the picture.
+                const int start = int(std::floor(side.edge - side.outwards * 3 * r));
+                for (int k = int(side.from + 4 * r); k < int(side.from + side.length - 4 * r); ++k) {
+                    // (Where an axis and its arrowhead come near the side, the
+                    // middle of it, the black inside is theirs.)
+                    if (std::abs(k - (side.from + side.length / 2)) < 10 * r) continue;
+                    auto pixel = [&](int across) {
+                        return side.vertical ? shot.pixel(across, k) : shot.pixel(k, across);
+                    };
+                    const QString where = QStringLiteral("%1 at r = %2: the %3 side at %4")
+                                              .arg(p->objectName()).arg(r).arg(side.name).arg(k);
+                    int across = start, steps = 0;
+                    while (steps < int(6 * r) && !dark(pixel(across))) {
+                        QVERIFY2(pixel(across) != background,
+                                 qPrintable(where + QStringLiteral(": the window's background inside the border")));
+                        across += side.outwards;
+                        ++steps;
+                    }
+                    int line = 0;
+                    while (line < 4 && dark(pixel(across))) {
+                        across += side.outwards;
+                        ++line;
+                    }
+                    QVERIFY2(line >= 1, qPrintable(where + QStringLiteral(": no border")));
+                    // The line's last pixel holds the edge, or touches it.
+                    const double lastPixel = across - side.outwards + 0.5;
+                    QVERIFY2(std::abs(lastPixel - side.edge) <= 1.0,
+                             qPrintable(where + QStringLiteral(": the border ends %1 pixels from the edge")
+                                                    .arg(lastPixel - side.edge)));
+                }
+            }
         }
     }
 };

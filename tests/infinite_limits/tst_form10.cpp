@@ -984,12 +984,41 @@ private slots:
         QCOMPARE(pixelAt(5, 5), kWhite);
     }
 
-    void copyPutsThePersistentImageOnTheClipboard() {
+    // Copiar puts the graph on the clipboard as the window shows it: curve,
+    // asymptotes and the arrowheads at the ends of the axes (the balls of a
+    // walk are gone once it ends, and the button is locked while it runs).
+    void copyIsTheGraphAsShown() {
         draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("Verticais");
+        QVERIFY(countInColumn(3, kRed) > 150);
         button("CopiarFunção")->click();
         QCOMPARE(platform->clipboardClears, 1);
         QVERIFY(platform->clipboard);
-        QCOMPARE(*platform->clipboard, picture1()->Image());
+        const QImage copied = platform->clipboard->convertToFormat(QImage::Format_RGB32);
+        runEventLoopOnce();
+        const QImage shown =
+            picture1()->grab(picture1()->contentsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied, shown);
+        // The dotted asymptote x = 3 in it.
+        const int column = picture1()->mapping().pixelColumn(3);
+        int red = 0;
+        for (int row = 0; row < copied.height(); ++row) red += (copied.pixel(column, row) | kBlack) == kRed;
+        QVERIFY(red > 150);
+        // The arrowhead at the top of the y axis, every stroke of it, which
+        // the surface's own picture does not hold beside the axis.
+        const Overlay* up = get<Overlay>("Image2");
+        const QImage arrow = up->picture(), persistent = picture1()->Image();
+        int strokes = 0, offTheAxis = 0;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x) {
+                if (qAlpha(arrow.pixel(x, y)) != 255) continue;
+                const QPoint at = up->clientPosition() + QPoint(x, y);
+                QCOMPARE(copied.pixel(at) | kBlack, kBlack);
+                ++strokes;
+                offTheAxis += (persistent.pixel(at) | kBlack) == kWhite;
+            }
+        QVERIFY(strokes >= 9);
+        QVERIFY(offTheAxis >= 6);
     }
 
     void examplesButtonOpensTheExamplesWindow() {

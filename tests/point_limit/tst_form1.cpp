@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -1217,22 +1218,104 @@ private slots:
         QVERIFY(!page->frame().EmRadianos);
     }
 
-    void copy() {
+    // Copiar puts the graph on the clipboard as the window shows it: the
+    // curve, the balls, the extra point, its hole, a limit's value marker and
+    // the arrowheads, all where they stand on the screen (a worksheet made
+    // from it keeps the open and closed ends the page is about).
+    void copyIsTheGraphAsShown() {
+        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("-x+1"), QStringLiteral("2"),
+                    QStringLiteral("-6"), QStringLiteral("5"));
+        option("FechadaEsquerda")->setChecked(true);
         draw();
+        QVERIFY(platform->messages.empty());
+        fastest();
+        text("PontoLimite")->setText(QStringLiteral("4"));
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-3"));
+        for (int i : {3, 9, 10, 12, 13}) QVERIFY2(image1(i)->isVisible(), qPrintable(QString::number(i)));
         button("CopiarFunção")->click();
         QCOMPARE(platform->clipboardClears, 1);
         QVERIFY(platform->clipboard);
-        QCOMPARE(*platform->clipboard, picture1()->Image());
-        // The balls are overlays: the clipboard shows the curve, not the ball.
-        const ScaleMapping& m = picture1()->mapping();
-        QCOMPARE(platform->clipboard->pixel(m.pixelColumn(-5), m.pixelRow(-4)) | kBlack, kBlue);
-        const QPoint ball = image1(12)->clientPosition() + QPoint(7, 7);
-        QVERIFY(image1(12)->isVisible());
-        QVERIFY((platform->clipboard->pixel(ball) | kBlack) != kBlue);
-        // A syntax error is reported the same way.
-        setFunction(QStringLiteral("x+"), QStringLiteral("2"), QStringLiteral("-x+1"), QStringLiteral("2"));
+        const QImage copied = platform->clipboard->convertToFormat(QImage::Format_RGB32);
+        // Pixel for pixel what the window shows inside its border.
+        runEventLoopOnce();
+        const QRect client = picture1()->contentsRect();
+        const QImage shown = picture1()->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(copied.size(), shown.size());
+        QCOMPARE(copied, shown);
+        // The balls in it: the closed end, the open start, the extra point,
+        // the hole it leaves in the branch and the limit's marker, each in its
+        // own colour at its middle.
+        struct Ball { int image; QRgb colour; };
+        for (const Ball& b : {Ball{10, kBlue}, Ball{9, kWhite}, Ball{12, kBlue}, Ball{13, kWhite}, Ball{3, 0xFFFF0000u}}) {
+            const QPoint middle = image1(b.image)->clientPosition() + QPoint(7, 7);
+            QCOMPARE(copied.pixel(middle) | kBlack, b.colour);
+        }
+        QCOMPARE(copied.pixel(image1(9)->clientPosition() + QPoint(4, 7)) | kBlack, kBlue);  // the open ball's ring
+        // Copying changes nothing on the page.
+        QVERIFY(image1(10)->isVisible());
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-3"));
+    }
+
+    // A ball or marker sits centred on its point's device pixels at every
+    // factor (the test runs at 1, 1.25 and 2): on an axis, on the middle of
+    // the axis line. At factor 1 an 8-pixel disc can only be half a pixel
+    // from a pixel's middle.
+    void ballsSitCentredOnTheirPoints() {
+        // The right branch starts on the x axis at (2, 0); the extra point
+        // lies on it at (-5, 0); the limit at 4 from the right puts the value
+        // marker on the y axis at (0, -2).
+        setFunction(QStringLiteral("x+1"), QStringLiteral("2"), QStringLiteral("-x+2"), QStringLiteral("2"),
+                    QStringLiteral("-5"), QStringLiteral("0"));
+        option("FechadaDireita")->setChecked(true);
         draw();
-        QCOMPARE(platform->messages.back().text, QStringLiteral("Erro:\n\nExpressão inválida"));
+        fastest();
+        text("PontoLimite")->setText(QStringLiteral("4"));
+        clickLimit("LimiteDireita");
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-2"));
+        Surface& s = *picture1();
+        const double r = s.pixelRatio();
+        const int pen = s.unitPenSize();
+        const ScaleMapping& m = s.mapping();
+        // The axes' lines, read from the picture: their first device pixel across.
+        const QImage image = s.deviceImage();
+        auto firstInk = [&](bool column, int at) {
+            for (int k = 0; k < (column ? image.height() : image.width()); ++k)
+                if ((image.pixel(column ? at : k, column ? k : at) | kBlack) == kBlack) return k;
+            return -1;
+        };
+        const int xAxisRow = firstInk(true, s.unitSquareStart(m.column(-9.5f)));
+        const int yAxisColumn = firstInk(false, s.unitSquareStart(m.row(8.5f)));
+        QCOMPARE(xAxisRow, s.unitSquareStart(m.row(0)));
+        QCOMPARE(yAxisColumn, s.unitSquareStart(m.column(0)));
+
+        struct Case { int image; double x, y; const char* what; };
+        const Case cases[] = {{11, 2, 0, "closed start of the right branch"},
+                              {12, -5, 0, "extra point"},
+                              {3, 0, -2, "value marker"}};
+        for (const Case& c : cases) {
+            Overlay* ball = image1(c.image);
+            QVERIFY2(ball->isVisible(), c.what);
+            // The ink's middle: the alpha-weighted centre of the picture's pixels.
+            const QImage picture = ball->picture();
+            QCOMPARE(picture.devicePixelRatio(), r);
+            double sum = 0, sx = 0, sy = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const double a = qAlpha(picture.pixel(x, y));
+                    sum += a;
+                    sx += a * (x + 0.5);
+                    sy += a * (y + 0.5);
+                }
+            const QPointF centre = QPointF(ball->devicePosition()) + QPointF(sx / sum, sy / sum);
+            const QPointF expected(s.unitSquareStart(m.column(float(c.x))) + pen / 2.0,
+                                   s.unitSquareStart(m.row(float(c.y))) + pen / 2.0);
+            const double tolerance = r == 1 ? 0.51 : 0.02;
+            QVERIFY2(std::abs(centre.x() - expected.x()) <= tolerance && std::abs(centre.y() - expected.y()) <= tolerance,
+                     qPrintable(QStringLiteral("%1 at r = %2: centre (%3, %4), its point's pixels' middle (%5, %6)")
+                                    .arg(c.what).arg(r).arg(centre.x()).arg(centre.y()).arg(expected.x())
+                                    .arg(expected.y())));
+        }
     }
 
     void examples() {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -187,10 +188,16 @@ public:
 
 [[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
-// Delivers what opening a window posted: its layout, the graph surfaces'
-// flushes.
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents();
+// Delivers what opening the rendering's windows posted to them (their
+// layout, the graph surfaces' flushes), and nothing of any other window.
+void settle(const kit::AppNavigator& nav) {
+    for (int i = 0; i < 3; ++i)
+        for (int id = int(WindowId::Form1); id <= int(WindowId::Form11); ++id) {
+            QWidget* w = nav.find(WindowId(id));
+            if (!w) continue;
+            QCoreApplication::sendPostedEvents(w);
+            for (QObject* o : w->findChildren<QObject*>()) QCoreApplication::sendPostedEvents(o);
+        }
 }
 
 QObject* findPath(QWidget* window, const QString& path) {
@@ -249,34 +256,50 @@ QRectF markAround(QPointF centre, double scale) {
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
 
-void drawMark(QPainter& p, const QRect& mark, int number) {
+void drawMark(QPainter& p, const QRectF& mark, int number) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 1.5));
     p.setBrush(QColor(214, 0, 0));
-    p.drawEllipse(QRectF(mark).adjusted(0.75, 0.75, -0.75, -0.75));
+    p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
     QFont font(standInFamily(QStringLiteral("Arial")));
     font.setPixelSize(11);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(QRectF(mark).translated(0, 0.5), Qt::AlignCenter, QString::number(number));
+    p.drawText(mark.translated(0, 0.5), Qt::AlignCenter, QString::number(number));
     p.restore();
 }
 
 struct RenderedPiece {
-    QImage image;
+    QImage image;       // device pixels, no ratio set yet
     double scale = 1;
     std::vector<Callout> callouts;
+    QRect inWindow;     // the window's device pixels it shows (may reach into the sheet)
+    bool menuOpen = false;
 };
 
+// A window's logical coordinate in the device pixels of an image at `ratio`.
+int device(double logical, double ratio) { return int(std::lround(logical * ratio)); }
+
+// The same pixels, read as plain device pixels (no ratio), for copying 1:1.
+QImage asDevicePixels(QImage image) {
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
 RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& piece) {
+    // Layout in window (logical) pixels; pixels copied in device pixels at
+    // the ratio the window was grabbed at.
+    const double ratio = whole.devicePixelRatio();
+    const QSize logicalWhole = (QSizeF(whole.size()) / ratio).toSize();
+    const int sheetDevice = device(kSheet, ratio);
     // The window on a white sheet a little larger than it, so that a mark
     // may stand beside a control at the window's edge.
-    QImage canvas(whole.size() + QSize(2 * kSheet, 2 * kSheet), QImage::Format_RGB32);
+    QImage canvas(whole.size() + QSize(2 * sheetDevice, 2 * sheetDevice), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter sheet(&canvas);
-    sheet.drawImage(kSheet, kSheet, whole);
+    sheet.drawImage(QPoint(sheetDevice, sheetDevice), asDevicePixels(whole));
     QRect wanted;
     QMenu* open = nullptr;
     QPoint openAt;
@@ -288,7 +311,9 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
         open->resize(open->sizeHint());
         const QRect title = placeInWindow(window, open->menuAction()->objectName(), nullptr, {});
         openAt = title.bottomLeft() + QPoint(0, 1);
-        sheet.drawPixmap(openAt + QPoint(kSheet, kSheet), open->grab());
+        sheet.drawImage(QPoint(device(openAt.x(), ratio), device(openAt.y(), ratio)) +
+                            QPoint(sheetDevice, sheetDevice),
+                        asDevicePixels(open->grab().toImage()));
         wanted = QRect(openAt, open->size());
     }
     sheet.end();
@@ -301,6 +326,7 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
 
     // Full size when the crop fits the viewer's width; a wider one is drawn
     // smaller, down to kMinCropScale, its marks keeping their size.
+    const QRect sheetRect(0, 0, logicalWhole.width() + 2 * kSheet, logicalWhole.height() + 2 * kSheet);
     double scale = 1;
     QRect crop;
     std::vector<QPointF> centres;
@@ -313,7 +339,7 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
         }
         const int margin = int(std::ceil(kMargin / scale));
         crop = reach.toAlignedRect().adjusted(-margin, -margin, margin, margin).translated(kSheet, kSheet) &
-               canvas.rect();
+               sheetRect;
         if (crop.width() * scale <= kMaxWidth) break;
         scale = std::max(kMinCropScale, double(kMaxWidth) / crop.width());
     }
@@ -325,10 +351,16 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
 
     RenderedPiece out;
     out.scale = scale;
-    out.image = canvas.copy(crop);
+    out.menuOpen = open != nullptr;
+    // The crop's device pixels: as many as its logical pixels take at the ratio.
+    const QRect cropDevice = QRect(device(crop.left(), ratio), device(crop.top(), ratio),
+                                   device(crop.width(), ratio), device(crop.height(), ratio)) &
+                             canvas.rect();
+    out.image = canvas.copy(cropDevice);
+    out.inWindow = cropDevice.translated(-sheetDevice, -sheetDevice);
     if (scale < 1)
-        out.image = out.image.scaled(std::min(kMaxWidth, int(std::lround(crop.width() * scale))),
-                                     std::min(kMaxHeight, int(std::lround(crop.height() * scale))),
+        out.image = out.image.scaled(std::min(device(kMaxWidth, ratio), device(crop.width() * scale, ratio)),
+                                     std::min(device(kMaxHeight, ratio), device(crop.height() * scale, ratio)),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QPointF origin = crop.topLeft() - QPoint(kSheet, kSheet);
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -342,44 +374,63 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
 }
 
 Picture render(QWidget* window, const QImage& whole, const PictureLayout& layout) {
+    const double ratio = whole.devicePixelRatio();
     Picture picture;
     picture.name = QString::fromUtf8(layout.name);
+    picture.window = window->objectName();
     picture.overview = layout.overview;
     if (layout.overview) {
-        picture.scale = double(kMaxWidth) / whole.width();
-        picture.image = whole.scaledToWidth(kMaxWidth, Qt::SmoothTransformation);
+        // A reduction of the window's device pixels, never an enlargement.
+        picture.scale = double(kMaxWidth) / (whole.width() / ratio);
+        picture.image = asDevicePixels(whole).scaledToWidth(device(kMaxWidth, ratio), Qt::SmoothTransformation);
+        picture.image.setDevicePixelRatio(ratio);
         return picture;
     }
 
     std::vector<RenderedPiece> pieces;
-    QSize size(0, -kPieceGap);
+    const int gap = device(kPieceGap, ratio);
+    QSize size(0, -gap);
     for (const Piece& piece : layout.pieces) {
         pieces.push_back(renderPiece(window, whole, piece));
         size = QSize(std::max(size.width(), pieces.back().image.width()),
-                     size.height() + kPieceGap + pieces.back().image.height());
+                     size.height() + gap + pieces.back().image.height());
     }
     picture.image = QImage(size, QImage::Format_RGB32);
     picture.image.fill(Qt::white);
+    std::vector<QPoint> at;  // each piece's top-left corner, device pixels
+    {
+        QPainter p(&picture.image);
+        int top = 0;
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            const RenderedPiece& piece = pieces[k];
+            if (k > 0) {
+                // The cut between two crops of the window.
+                p.setPen(QPen(QColor(160, 160, 160), std::max(1L, std::lround(ratio)), Qt::DashLine));
+                const int y = top - gap / 2 - std::max(1, device(1, ratio));
+                p.drawLine(0, y, size.width() - 1, y);
+            }
+            const int left = layout.pieces[k].alignRight ? size.width() - piece.image.width() : 0;
+            p.drawImage(left, top, piece.image);
+            at.push_back(QPoint(left, top));
+            top += piece.image.height() + gap;
+        }
+    }
+    // The marks in the picture's logical pixels, drawn at its ratio.
+    picture.image.setDevicePixelRatio(ratio);
     QPainter p(&picture.image);
-    int top = 0;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         RenderedPiece& piece = pieces[k];
-        if (k > 0) {
-            // The cut between two crops of the window.
-            p.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
-            p.drawLine(0, top - kPieceGap / 2 - 1, size.width() - 1, top - kPieceGap / 2 - 1);
-        }
-        const int left = layout.pieces[k].alignRight ? size.width() - piece.image.width() : 0;
-        p.drawImage(left, top, piece.image);
+        const QPointF offset = QPointF(at[k]) / ratio;
         for (Callout& c : piece.callouts) {
             c.number = int(picture.callouts.size()) + 1;
-            c.mark.translate(left, top);
-            c.target.translate(left, top);
-            drawMark(p, c.mark, c.number);
+            const QRectF mark = QRectF(c.mark).translated(offset);
+            c.mark = mark.toRect();
+            c.target = QRectF(c.target).translated(offset).toRect();
+            drawMark(p, mark, c.number);
             picture.callouts.push_back(c);
         }
+        picture.pieces.push_back({piece.inWindow, at[k], piece.scale, piece.menuOpen});
         picture.scale = k == 0 ? piece.scale : std::min(picture.scale, piece.scale);
-        top += piece.image.height() + kPieceGap;
     }
     return picture;
 }
@@ -402,7 +453,7 @@ QWidget* open(kit::AppNavigator& nav, WindowId id) {
     case WindowId::Form11: trigger(title, "Comentários"); break;
     case WindowId::Form5: {
         trigger(title, "LimitePonto");
-        settle();
+        settle(nav);
         QWidget* page = nav.find(WindowId::Form1);
         auto* button = page ? page->findChild<QAbstractButton*>(QStringLiteral("Exemplos")) : nullptr;
         if (!button) fail(QStringLiteral("no Exemplos button on the point-limit page"));
@@ -411,7 +462,7 @@ QWidget* open(kit::AppNavigator& nav, WindowId id) {
     }
     default: fail(QStringLiteral("no way to open window %1").arg(int(id)));
     }
-    settle();
+    settle(nav);
     QWidget* w = nav.find(id);
     if (!w || !w->isVisible()) fail(QStringLiteral("window %1 did not open").arg(int(id)));
     return w;
@@ -434,33 +485,84 @@ void prepareApplication() {
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 }
 
-std::vector<Picture> renderAll(std::vector<Window>* windows) {
+namespace {
+
+// The program's windows, never shown on the screen: rendering a picture
+// while the program runs opens them without a flash.
+QWidget* createUnseen(WindowId id, kit::Navigator& nav, Platform& platform) {
+    QWidget* w = createWindow(id, nav, platform);
+    if (w) w->setAttribute(Qt::WA_DontShowOnScreen);
+    return w;
+}
+
+// Renders the pictures of the windows `ids` (in the order of windowPictures()).
+std::vector<Picture> renderWindows(const std::vector<WindowId>& ids, std::vector<Window>* windows) {
     QuietPlatform platform;
     std::vector<Picture> pictures;
-    {
-        kit::AppNavigator nav(platform, &createWindow, &pageChrome, [] {});
-        open(nav, WindowId::Form2);
-        for (const WindowPictures& w : windowPictures()) {
-            QWidget* window = open(nav, w.id);
-            if (!platform.messages.isEmpty())
-                fail(QStringLiteral("window %1 showed a message at opening: %2")
-                         .arg(int(w.id))
-                         .arg(platform.messages.join(QStringLiteral(" / "))));
-            const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            if (windows) windows->push_back({window->objectName(), whole});
-            for (const PictureLayout& layout : w.pictures) pictures.push_back(render(window, whole, layout));
-            // Back to the title page, as a user closes a window to open the next.
-            if (w.id == WindowId::Form5) {
-                if (auto* fechar = window->findChild<QAbstractButton*>(QStringLiteral("Fechar"))) fechar->click();
-                nav.close(WindowId::Form1);
-            } else if (w.id != WindowId::Form2) {
-                nav.close(w.id);
-            }
-            settle();
+    kit::AppNavigator nav(platform, &createUnseen, &pageChrome, [] {});
+    open(nav, WindowId::Form2);
+    for (const WindowPictures& w : windowPictures()) {
+        if (std::find(ids.begin(), ids.end(), w.id) == ids.end()) continue;
+        QWidget* window = open(nav, w.id);
+        if (!platform.messages.isEmpty())
+            fail(QStringLiteral("window %1 showed a message at opening: %2")
+                     .arg(int(w.id))
+                     .arg(platform.messages.join(QStringLiteral(" / "))));
+        // At the ratio of the screen the window is on: its device pixels.
+        const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (windows) windows->push_back({window->objectName(), whole});
+        for (const PictureLayout& layout : w.pictures) pictures.push_back(render(window, whole, layout));
+        // Back to the title page, as a user closes a window to open the next.
+        if (w.id == WindowId::Form5) {
+            if (auto* fechar = window->findChild<QAbstractButton*>(QStringLiteral("Fechar"))) fechar->click();
+            nav.close(WindowId::Form1);
+        } else if (w.id != WindowId::Form2) {
+            nav.close(w.id);
         }
-    }   // every window goes with the navigator, before the platform
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return pictures;
+        settle(nav);
+    }
+    return pictures;  // every window goes with the navigator, before the platform
+}
+
+}  // namespace
+
+std::vector<Picture> renderAll(std::vector<Window>* windows) {
+    std::vector<WindowId> ids;
+    for (const WindowPictures& w : windowPictures()) ids.push_back(w.id);
+    return renderWindows(ids, windows);
+}
+
+std::vector<Picture> renderWindowOf(const QString& name) {
+    for (const WindowPictures& w : windowPictures())
+        for (const PictureLayout& layout : w.pictures)
+            if (name == QString::fromUtf8(layout.name)) return renderWindows({w.id}, nullptr);
+    return {};
+}
+
+QImage LivePictures::operator()(const QString& source, qreal ratio) {
+    const QString prefix = resourcePath(QString());
+    if (ratio == 1 || !source.startsWith(prefix)) return {};
+    const QString name = source.mid(prefix.size());
+    if (ratio != ratio_) {
+        made_.clear();
+        ratio_ = ratio;
+    }
+    if (const auto it = made_.find(name); it != made_.end()) return it->second;
+    // A text box's cursor is drawn or not as it blinks: not blinking, the
+    // pictures are the same at every run.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flash = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    try {
+        for (Picture& p : renderWindowOf(name))
+            if (p.image.devicePixelRatio() == ratio) made_[p.name] = p.image;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Zentari: the picture %s could not be made (%s)\n", qPrintable(name), e.what());
+    }
+    hints->setCursorFlashTime(flash);
+    // Not made (or on a screen of another ratio): the compiled-in picture.
+    made_.try_emplace(name, QImage());
+    return made_[name];
 }
 
 QString resourcePath(const QString& name) { return QStringLiteral(":/viewers/instrucoes/paginas/") + name; }

@@ -5,12 +5,15 @@
 // marks beside the controls a reader must find. Crops and marks are placed
 // from the controls' geometry, found by their object names, so a control
 // moved in a page moves in its picture too. Used by the tool that writes the
-// pictures at build time and by the test that checks the compiled-in copies.
+// pictures at build time, by the test that checks the compiled-in copies, and
+// by the program, which makes them again on a screen scaled by a factor
+// other than 1 (LivePictures).
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 namespace page_pictures {
@@ -31,12 +34,23 @@ struct Callout {
     QRect target;      // where the control is, in the picture's pixels
 };
 
+// Where a crop of the window lies in the window and in its picture, in
+// device pixels.
+struct PieceSource {
+    QRect inWindow;    // may reach beyond the window, into the white around it
+    QPoint inPicture;  // its top-left corner
+    double scale = 1;  // 1: the window's pixels as they are
+    bool menuOpen = false;  // a drop-down of the menu bar drawn over the window
+};
+
 struct Picture {
     QString name;      // file name, e.g. "limite-opcoes.png"
-    QImage image;      // RGB32
+    QString window;    // the window it shows, by object name ("Form1")
+    QImage image;      // RGB32, at the ratio of the screen the windows were on
     double scale = 1;  // picture pixels per window pixel
     bool overview = false;
-    std::vector<Callout> callouts;
+    std::vector<Callout> callouts;  // marks and targets in the picture's logical pixels
+    std::vector<PieceSource> pieces;  // none for an overview
 };
 
 // Before the QApplication exists: the offscreen platform on the 1024 x 768
@@ -49,16 +63,37 @@ void useOffscreenScreen();
 // at every run.
 void prepareApplication();
 
-// Opens the program's windows as a user first sees them, from the title page,
-// and renders every picture. Throws std::runtime_error when a window or a
-// control a picture needs is missing, or a window speaks at opening.
-// `windows`, when given, also receives each window whole, named after it
-// ("Form7"), to choose crops from.
+// Opens the program's windows as a user first sees them, from the title page
+// (never showing them on the screen), and renders every picture at the device
+// pixel ratio of the screen: each picture is the windows' own device pixels
+// (a whole window only ever scaled down), its image's devicePixelRatio that
+// ratio and its logical size the same at every ratio. Throws
+// std::runtime_error when a window or a control a picture needs is missing,
+// or a window speaks at opening. `windows`, when given, also receives each
+// window whole, named after it ("Form7"), to choose crops from.
 struct Window {
     QString name;
     QImage image;
 };
 std::vector<Picture> renderAll(std::vector<Window>* windows = nullptr);
+// The pictures of the window that the picture `name` shows (none for an
+// unknown name).
+std::vector<Picture> renderWindowOf(const QString& name);
+
+// The pictures of the windows as the running program shows them, for the
+// instructions viewer (a kit::PictureSource): at ratio 1 nothing, the
+// compiled-in picture being the one the windows give; at another ratio the
+// picture rendered from the windows at that ratio, made on first use (the
+// windows of one picture at a time) and kept. A picture that cannot be made
+// is said on standard error and left to the compiled-in one.
+class LivePictures {
+public:
+    QImage operator()(const QString& source, qreal ratio);
+
+private:
+    qreal ratio_ = 0;
+    std::map<QString, QImage> made_;
+};
 
 // Where the program finds a picture in its resources.
 QString resourcePath(const QString& name);
