@@ -79,7 +79,6 @@ void Form1::runLimit(Side side) {
 // division left undone) draws and writes nothing but keeps its pause.
 void Form1::walk(const LimitPlan& plan, Side side) {
     QLabel* result = side == Side::Right ? Label19 : Label18;
-    result->setFont(kit::pageFont(true));  // numbers after an infinity are shown in the label's own font
     struct Walking {
         std::vector<point_limit::Walk> walks;
         std::size_t next = 0;
@@ -154,17 +153,11 @@ void Form1::conclude(Side side, const LastStep& last) {
     showResult(result, resultText(verdict));
 }
 
-// A result label: numbers and "Não" in the label's normal font, an infinity
-// in the Symbol font (its text "+ ¥" shows + ∞).
+// A result label, in its one font whatever it shows: an infinity written
+// for the Symbol font ("+ ¥") shows its glyphs (+ ∞).
 void Form1::showResult(QLabel* label, const ResultText& result) {
     const QString shown = QString::fromStdString(result.text);
-    if (result.symbolFont) {
-        label->setFont(symbolLabelFont());
-        label->setText(symbolText(shown));
-    } else {
-        label->setFont(kit::pageFont(true));
-        label->setText(shown);
-    }
+    label->setText(result.symbolFont ? symbolText(shown) : shown);
 }
 
 void Form1::Parar_Click() { pauseButtons_->Parar_Click(); }
