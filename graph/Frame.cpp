@@ -160,7 +160,12 @@ void writeNumbers(const FrameVars& f, const GraduationSettings& g, bool radians,
         target.each(numberFont);
         forEachGraduation(g.PassoY, f.YMin, f.YMax, [&](double i) {
             target.each([&](Surface& s) {
-                s.setCurrentX(float(-18 * px));
+                // The bold look's larger numbers end left of the ticks, as the
+                // ordinary ones do.
+                if (s.minimumTextPixels() > 0)
+                    s.setCurrentX(float(-(s.TextWidth(axisNumberText(i)) + 3 * px)));
+                else
+                    s.setCurrentX(float(-18 * px));
                 s.setCurrentY(float(i + 5 * py));
                 s.Print(axisNumberText(i));
             });

@@ -219,6 +219,18 @@ void Surface::resizeImages(int width, int height) {
     markDirty(0, 0, imageW_ - 1, imageH_ - 1);
 }
 
+float Surface::TextWidth(const QString& text) const {
+    ensureSize();
+    const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    if (!screen_.isNull()) {
+        scratch.setDotsPerMeterX(screen_.dotsPerMeterX());
+        scratch.setDotsPerMeterY(screen_.dotsPerMeterY());
+    }
+    const QFontMetricsF metrics(standInFont(fontName_, printedFontSize(), fontBold_), &scratch);
+    return float(map_.worldX(metrics.horizontalAdvance(shown)) - map_.worldX(0));
+}
+
 QImage Surface::Image() const {
     ensureSize();
     const_cast<Surface*>(this)->fillPersistentIfErased();

@@ -211,6 +211,9 @@ public:
     template <class... Items>
     void Print(const Items&... items) { Print({PrintItem(items)...}); }
 
+    // The width of a text as Print would draw it now, in world units.
+    float TextWidth(const QString& text) const;
+
     // A deep copy of the persistent image (RGB32, the client's logical size;
     // scaled down smoothly from the device pixels on a scaled screen).
     QImage Image() const;

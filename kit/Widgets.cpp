@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
@@ -138,9 +137,11 @@ QFont ResultLabel::shownFont() const {
 void ResultLabel::setMinimumTextPixels(int pixels) {
     QFont font = ordinary_;
     if (pixels > 0) {
+        // Worked out from the point size: the font's own metrics are not
+        // asked for while the screen's scale has just changed.
         const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
-        const int ordinary = QFontInfo(font).pixelSize();
-        font.setPixelSize(std::max(ordinary, int(std::ceil(pixels / ratio))));
+        const double ordinary = ordinary_.pointSizeF() * logicalDpiY() / 72.0;
+        font.setPixelSize(int(std::ceil(std::max(ordinary, pixels / ratio))));
     }
     setFont(font);
 }

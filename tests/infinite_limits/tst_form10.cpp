@@ -456,23 +456,20 @@ private slots:
         const QFont shown = result->shownFont();
         QVERIFY(shown.pointSizeF() < result->font().pointSizeF());
         QVERIFY(QFontMetricsF(shown).horizontalAdvance(result->text()) <= result->contentsRect().width());
-        // No red ink on or beyond the border: the text stays inside.
+        // The red text inside the red border with a gap on each side: clipped
+        // at the border, its ink would touch the columns next to it.
         const QImage image = result->grab().toImage();
-        for (int r = 0; r < image.height(); ++r)
-            for (int c : {0, image.width() - 1}) {
-                const QColor pixel(image.pixel(c, r));
-                QVERIFY2(!(pixel.red() > 200 && pixel.green() < 120), qPrintable(QString("%1 %2").arg(c).arg(r)));
-            }
         int inkLeft = image.width(), inkRight = -1;
-        for (int r = 0; r < image.height(); ++r)
-            for (int c = 0; c < image.width(); ++c) {
+        for (int r = 1; r < image.height() - 1; ++r)
+            for (int c = 1; c < image.width() - 1; ++c) {
                 const QColor pixel(image.pixel(c, r));
                 if (pixel.red() > 200 && pixel.green() < 120) {
                     inkLeft = std::min(inkLeft, c);
                     inkRight = std::max(inkRight, c);
                 }
             }
-        QVERIFY(inkLeft >= 1 && inkRight <= image.width() - 2 && inkRight > inkLeft);
+        QVERIFY2(inkLeft >= 2 && inkRight <= image.width() - 3 && inkRight > inkLeft,
+                 qPrintable(QString("%1 %2 of %3").arg(inkLeft).arg(inkRight).arg(image.width())));
     }
 
     void lateralChecks_data() {
