@@ -98,11 +98,13 @@ void placeArrowheads(const FrameVars& f, Overlay* image2, Overlay* image3) {
     if (image2) image2->show();
 }
 
-// The axis names at the surface's current font size.
+// The axis names, at the same size in every frame (the numbers of a previous
+// frame leave the surface's font at their own smaller size).
 void writeAxisNames(const FrameVars& f, const FrameTarget& target) {
     const double px = f.EscalaX, py = f.EscalaY;
     target.each([&](Surface& s) {
         s.setFontName(QStringLiteral("MS Sans Serif"));
+        s.setFontSize(kAxisNameFontSize);
         s.setFontBold(true);
         s.setCurrentX(float(f.XMax + f.MargemX + 2 * px));
         s.setCurrentY(float(-5 * py));
@@ -147,7 +149,7 @@ void writeNumbers(const FrameVars& f, const GraduationSettings& g, bool radians,
                 target.each([&](Surface& s) {
                     s.setCurrentX(float(i - 8 * px));
                     s.setCurrentY(float(-8 * py));
-                    s.Print(i);
+                    s.Print(axisNumberText(i));
                 });
             });
         } else {
@@ -158,13 +160,28 @@ void writeNumbers(const FrameVars& f, const GraduationSettings& g, bool radians,
         target.each(numberFont);
         forEachGraduation(g.PassoY, f.YMin, f.YMax, [&](double i) {
             target.each([&](Surface& s) {
-                s.setCurrentX(float(-18 * px));
+                // The bold look's larger numbers end left of the ticks, as the
+                // ordinary ones do.
+                if (s.minimumTextPixels() > 0)
+                    s.setCurrentX(float(-(s.TextWidth(axisNumberText(i)) + 3 * px)));
+                else
+                    s.setCurrentX(float(-18 * px));
                 s.setCurrentY(float(i + 5 * py));
-                s.Print(i);
+                s.Print(axisNumberText(i));
             });
         });
     }
 }
+
+}  // namespace
+
+QString axisNumberText(double number) {
+    QString text = PrintItem::numberText(number);
+    if (text.startsWith(QLatin1Char('-'))) text[0] = QChar(0x2212);
+    return text;
+}
+
+namespace {
 
 QImage transparentPicture(double ratio) {
     const int side = ratio == 1 ? Overlay::kSize : int(std::ceil(Overlay::kSize * ratio - 1e-6));

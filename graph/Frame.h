@@ -10,6 +10,7 @@
 #include <span>
 
 #include <QImage>
+#include <QString>
 
 class Surface;
 class Overlay;
@@ -95,6 +96,13 @@ struct FrameSurfaces {
 // graduation is fixed.
 void drawFrame(const FrameStyle& style, FrameVars& frame, const GraduationSettings& settings,
                const FrameSurfaces& surfaces);
+
+// The axis names' font size, in points (MS Sans Serif, bold).
+inline constexpr double kAxisNameFontSize = 8.25;
+
+// A number of the graduation as printed (PrintItem's blanks and decimal
+// comma), negative ones with the minus sign "−" (U+2212), not a hyphen.
+QString axisNumberText(double number);
 
 // The radian ticks (±1.570795·k, k = 1 to 7) on one surface.
 void MarcarRadianos(const FrameVars& frame, Surface& picture1);

@@ -143,7 +143,24 @@ int deviceExtent(int logical, double ratio) {
 
 void Surface::updatePen() {
     penSize_ = ratio_ == 1 ? drawWidth_ : std::max(1, int(std::lround(drawWidth_ * ratio_)));
+    penSize_ = std::max(penSize_, minPen_);
     pen_ = penSize_ == 1 && !rasterPen() ? Pen::Copy : Pen::Other;
+    dotPeriod_ = ratio_ == 1 ? 3 : std::max(3, int(std::lround(3 * ratio_)));
+    // Wide dots of the bold look stay apart: a gap at least as wide as a dot.
+    if (minPen_ > 1) dotPeriod_ = std::max(dotPeriod_, 2 * penSize_);
+}
+
+void Surface::setBoldLook(int penPixels, int textPixels) {
+    minPen_ = std::max(penPixels, 1);
+    minText_ = std::max(textPixels, 0);
+    updatePen();
+}
+
+double Surface::printedFontSize() const {
+    if (minText_ <= 0) return fontSize_;
+    // Points to device pixels on the images: 96 dots per inch at ratio 1.
+    const double pointsForMinimum = minText_ * 72.0 / (96.0 * ratio_);
+    return std::max(fontSize_, pointsForMinimum);
 }
 
 void Surface::updateRatio() {
@@ -162,7 +179,7 @@ void Surface::resizeImages(int width, int height) {
         !persistent_.isNull())
         return;
     unitPen_ = ratio_ == 1 ? 1 : std::max(1, int(std::lround(ratio_)));
-    dotPeriod_ = ratio_ == 1 ? 3 : std::max(3, int(std::lround(3 * ratio_)));
+    updatePen();
     QImage persistent(deviceW, deviceH, QImage::Format_RGB32);
     QImage screen(deviceW, deviceH, QImage::Format_RGB32);
     if (ratio_ != 1) {
@@ -201,6 +218,18 @@ void Surface::resizeImages(int width, int height) {
     cacheBits();
     resetMapping();
     markDirty(0, 0, imageW_ - 1, imageH_ - 1);
+}
+
+float Surface::TextWidth(const QString& text) const {
+    ensureSize();
+    const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    if (!screen_.isNull()) {
+        scratch.setDotsPerMeterX(screen_.dotsPerMeterX());
+        scratch.setDotsPerMeterY(screen_.dotsPerMeterY());
+    }
+    const QFontMetricsF metrics(standInFont(fontName_, printedFontSize(), fontBold_), &scratch);
+    return float(map_.worldX(metrics.horizontalAdvance(shown)) - map_.worldX(0));
 }
 
 QImage Surface::Image() const {
@@ -528,13 +557,14 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
     const QString shown = isSymbolFont(fontName_) ? symbolText(text) : text;
     if (screen_.isNull()) {
         // No pixels: the line moves by the font's height at the screen's resolution.
-        const QFontMetrics metrics(standInFont(fontName_, fontSize_, fontBold_));
+        const QFontMetrics metrics(standInFont(fontName_, printedFontSize(), fontBold_));
         currentX_ = map_.left();
         currentY_ = float(map_.worldY(map_.row(currentY_) + metrics.height() * ratio_));
         return;
     }
     auto& cache = printCache_->texts;
-    const PrintKey key{fontName_, fontSize_, fontBold_, screen_.dotsPerMeterX(), screen_.dotsPerMeterY(),
+    const double size = printedFontSize();
+    const PrintKey key{fontName_, size, fontBold_, screen_.dotsPerMeterX(), screen_.dotsPerMeterY(),
                        shown, foreColor_, backColor_};
     auto found = cache.constFind(key);
     if (found == cache.constEnd()) {
@@ -561,7 +591,7 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
                 }
             }
             if (!plain) {
-                drawText(image, standInFont(fontName_, fontSize_, fontBold_), foreColor_, pen, shown);
+                drawText(image, standInFont(fontName_, size, fontBold_), foreColor_, pen, shown);
                 return;
             }
             for (std::size_t k = 0; k < t.touched.size(); ++k) {

@@ -143,6 +143,18 @@ public:
         updatePen();
     }
 
+    // The bold look of a projected page: every pen at least `penPixels`
+    // device pixels wide (DrawWidth 1 included; dots spaced two pens apart)
+    // and every printed text at least `textPixels` device pixels tall (its
+    // font's pixel size). Drawing already done keeps its look. (1, 0) is the
+    // ordinary look.
+    void setBoldLook(int penPixels, int textPixels);
+    int minimumPenPixels() const { return minPen_; }
+    int minimumTextPixels() const { return minText_; }
+    // The point size Print draws the current font at: FontSize, or larger
+    // to reach the bold look's text height.
+    double printedFontSize() const;
+
     // Font of Print.  A property not set keeps its last value; a new surface
     // has "MS Sans Serif", 8.25 points, not bold.
     QString FontName() const { return fontName_; }
@@ -199,6 +211,9 @@ public:
     template <class... Items>
     void Print(const Items&... items) { Print({PrintItem(items)...}); }
 
+    // The width of a text as Print would draw it now, in world units.
+    float TextWidth(const QString& text) const;
+
     // A deep copy of the persistent image (RGB32, the client's logical size;
     // scaled down smoothly from the device pixels on a scaled screen).
     QImage Image() const;
@@ -236,6 +251,10 @@ public:
     int clientHeight() const { ensureSize(); return clientH_; }
     // Top-left pixel of the client area in widget coordinates.
     QPoint clientOrigin() const { return contentsRect().topLeft(); }
+
+    // Follows a change of its screen's scale at once (a projected page):
+    // the images at the new resolution, what was drawn scaled onto them.
+    void followScreen() { updateRatio(); }
 
     // Device pixels per logical pixel of the screen the surface is on (1 on
     // an unscaled screen), and the size of the images in device pixels.
@@ -359,6 +378,8 @@ private:
     int unitPen_ = 1;                // a one-pixel pen in device pixels
     int penSize_ = 1;                // the current pen in device pixels
     int dotPeriod_ = 3;              // steps from one dot to the next
+    int minPen_ = 1;                 // the bold look: smallest pen, device pixels
+    int minText_ = 0;                // the bold look: smallest text, device pixels
     mutable QSize checkedSize_{-1, -1};  // widget size and border when the images last matched
     mutable int checkedFrame_ = -1;
 

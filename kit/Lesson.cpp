@@ -108,7 +108,7 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
     Label2->move(twipsPoint(content.label2At.x(), content.label2At.y()));
     Label2->adjustSize();
     Label3 = resultLabel(Opções, "Label3", twipsRect(content.label3At.x(), content.label3At.y(), 615, 255),
-                         pageFont(), Qt::black);
+                         Qt::black, {}, pageFont());
 
     if (const auto& controls = content.animationControls) {
         const QRect pauseButton = twipsRect(controls->pauseAt.x(), controls->pauseAt.y(), 615, 615);

@@ -17,6 +17,7 @@ enum class MenuCommand {
     EndProgram,     // end the program at once
     GoTo,           // close the page that carries the item, then show the target
     Show,           // show the target; the page that carries the item stays
+    Projector,      // the projector mode of the page that carries the item, on or off (F11)
 };
 
 struct MenuItem {

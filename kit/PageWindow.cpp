@@ -2,7 +2,9 @@
 
 #include "graph/core/Layout.h"
 #include "interpreter/TypedText.h"
+#include "graph/Surface.h"
 #include "kit/Animation.h"
+#include "kit/Projector.h"
 #include "kit/Widgets.h"
 
 #include <QAbstractButton>
@@ -11,6 +13,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QShortcut>
 
 #include <optional>
@@ -18,14 +23,56 @@
 
 namespace kit {
 
+namespace {
+
+// The central widget of a page window: the client at its centre (at its
+// top-left corner when the window has the client's own size).
+class CentringArea final : public QWidget {
+public:
+    explicit CentringArea(QWidget* parent) : QWidget(parent) {}
+    void setClient(QWidget* client) { client_ = client; }
+    void centre() {
+        if (client_)
+            client_->move(std::max(0, (width() - client_->width()) / 2), std::max(0, (height() - client_->height()) / 2));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        centre();
+    }
+
+private:
+    QWidget* client_ = nullptr;
+};
+
+// The window of the program that projects, if any.
+QPointer<PageWindow>& projectingWindow() {
+    static QPointer<PageWindow> window;
+    return window;
+}
+
+}  // namespace
+
+// What the projector mode changed, to be put back when it ends.
+struct PageWindow::Projection {
+    QRect geometry;  // the client's place and size on the screen
+    QSize minimum, maximum;
+    QPointer<QScreen> screen;
+};
+
 PageWindow::PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       self_(self), nav_(nav), platform_(platform) {
     setWindowTitle(QStringLiteral("ZENTARI"));
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("client"));
-    setCentralWidget(area);
     const kit::PageChrome chrome = nav.chrome(self);
+    auto* background = new CentringArea(this);
+    background_ = background;
+    client_ = new QWidget(background);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(twips(chrome.width), twips(chrome.height));
+    background->setClient(client_);
+    setCentralWidget(background);
     buildMenuBar(chrome);
 
     // The page's controls are laid out in the area below the menu bar, which
@@ -34,7 +81,10 @@ PageWindow::PageWindow(WindowId self, Navigator& nav, Platform& platform, QWidge
     placeTopLevel(this, twipsPoint(chrome.left, chrome.top));
 }
 
-PageWindow::~PageWindow() = default;
+PageWindow::~PageWindow() {
+    // The screen goes back to the program's factor with the projecting window.
+    if (projection_) setScreenScale(projection_->screen, 1);
+}
 
 void PageWindow::buildMenuBar(const kit::PageChrome& chrome) {
     const std::vector<kit::MenuItem>& items = chrome.menu;
@@ -66,6 +116,11 @@ void PageWindow::buildMenuBar(const kit::PageChrome& chrome) {
         case kit::MenuCommand::Show:
             connect(action, &QAction::triggered, this, [this, target] { showWindow(target); });
             break;
+        case kit::MenuCommand::Projector:
+            action->setShortcut(QKeySequence(Qt::Key_F11));
+            action->setShortcutContext(Qt::WindowShortcut);
+            connect(action, &QAction::triggered, this, &PageWindow::toggleProjector);
+            break;
         }
         if (item.inFicheiro)
             ficheiro->addAction(action);
@@ -93,6 +148,11 @@ void PageWindow::keyPressEvent(QKeyEvent* event) {
                 event->accept();
                 return;
             }
+        if (projecting() && !animationOn()) {
+            leaveProjector();
+            event->accept();
+            return;
+        }
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -126,6 +186,7 @@ void PageWindow::activate() {
 }
 
 void PageWindow::markClosing() {
+    leaveProjector();
     closing_ = true;
     for (kit::Runner* runner : runners_) runner->stop();
 }
@@ -145,7 +206,84 @@ void PageWindow::closeByOwnCommand() {
         endProgram();
 }
 void PageWindow::endProgram() { nav_.endProgram(); }
-void PageWindow::goTo(WindowId target) { nav_.closeAndShow(self_, target); }
-void PageWindow::showWindow(WindowId target) { nav_.show(target); }
+void PageWindow::goTo(WindowId target) {
+    const bool projected = projecting();
+    nav_.closeAndShow(self_, target);  // this page leaves the projector mode as it closes
+    if (!projected) return;
+    if (auto* page = qobject_cast<PageWindow*>(nav_.find(target))) page->enterProjector();
+}
+
+void PageWindow::showWindow(WindowId target) {
+    const bool projected = projecting();
+    nav_.show(target);
+    // A page shown from the projecting title page projects in its place; a
+    // viewer is shown over the projected page.
+    auto* page = qobject_cast<PageWindow*>(nav_.find(target));
+    if (!projected || !page || page == this) return;
+    leaveProjector();
+    page->enterProjector();
+    page->activateWindow();
+}
+
+bool PageWindow::animationOn() const {
+    for (const kit::Runner* runner : runners_)
+        if (runner->running()) return true;  // paused ones too
+    return false;
+}
+
+void PageWindow::toggleProjector() {
+    if (projecting())
+        leaveProjector();
+    else
+        enterProjector();
+}
+
+void PageWindow::enterProjector() {
+    if (projection_ || closing_) return;
+    if (PageWindow* other = projectingWindow(); other && other != this) other->leaveProjector();
+    auto p = std::make_unique<Projection>();
+    p->geometry = geometry();
+    p->minimum = minimumSize();
+    p->maximum = maximumSize();
+    p->screen = screen();
+    const double current = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+    const QSize design(client_->width(), client_->height() + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    const double factor = projectorFactor(screenDevicePixels(p->screen), design, current);
+    projection_ = std::move(p);
+    projectingWindow() = this;
+    setScreenScale(projection_->screen, factor / current);
+    // Behind the client, the client's own background all round.
+    background_->setAutoFillBackground(true);
+    QPalette palette = background_->palette();
+    palette.setColor(QPalette::Window, client_->palette().color(QPalette::Window));
+    background_->setPalette(palette);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    applyBoldLook(true);
+}
+
+void PageWindow::leaveProjector() {
+    if (!projection_) return;
+    const std::unique_ptr<Projection> p = std::move(projection_);
+    if (projectingWindow() == this) projectingWindow() = nullptr;
+    setScreenScale(p->screen, 1);
+    showNormal();
+    setMinimumSize(p->minimum);
+    setMaximumSize(p->maximum);
+    setGeometry(p->geometry);
+    background_->setAutoFillBackground(false);
+    applyBoldLook(false);
+}
+
+void PageWindow::applyBoldLook(bool on) {
+    for (Surface* surface : client_->findChildren<Surface*>()) {
+        surface->followScreen();
+        surface->setBoldLook(on ? kProjectorPenPixels : 1, on ? kProjectorGraphTextPixels : 0);
+    }
+    for (ResultLabel* label : client_->findChildren<ResultLabel*>())
+        label->setMinimumTextPixels(on ? kProjectorResultTextPixels : 0);
+}
+
 
 }  // namespace kit

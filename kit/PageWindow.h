@@ -14,10 +14,13 @@
 #include <QMainWindow>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
+class QScreen;
 
 namespace kit {
 class PauseButtons;
@@ -55,8 +58,23 @@ public:
     // For the navigator: the program is ending; the animations stop.
     void markClosing();
 
-    // The area below the menu bar where a page puts its controls.
-    QWidget* client() const { return centralWidget(); }
+    // The area below the menu bar where a page puts its controls, at its
+    // design size.
+    QWidget* client() const { return client_; }
+
+    // The projector mode (F11, and its item in "Ficheiro"): the window full
+    // screen, the menu bar at the top and the client centred below it, the
+    // whole as large as the screen holds it (every window on that screen is
+    // scaled with it), its graph windows and result labels in the bold look.
+    // Leaving it (F11 again, or Escape while no animation is on) shows the
+    // window as it was. One window of the program projects at a time; a page
+    // opened from a projecting page by its menu projects in its place.
+    bool projecting() const { return projection_ != nullptr; }
+    void enterProjector();
+    void leaveProjector();
+    void toggleProjector();
+    // An animation of the page is running or paused.
+    bool animationOn() const;
 
     // A message box of the page: "Zentari", the information icon unless told.
     void message(const QString& text, bool withIcon = true);
@@ -82,10 +100,14 @@ protected:
     virtual void Form_Activate() {}
 
     // Escape pauses or resumes a running animation (the Parar or Continuar
-    // in front); when none runs the key is left to the window's owner.
+    // in front); when none runs it leaves the projector mode, if on; every
+    // other key is the page's.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct Projection;
+    void applyBoldLook(bool on);
+
     void buildMenuBar(const kit::PageChrome& chrome);
     // F10: the menu bar in keyboard navigation on its first menu, as a
     // press and release of Alt puts it; again, back to the page.
@@ -104,6 +126,9 @@ private:
     bool closesItself_ = false;  // its menu has "Fechar esta página"
     std::vector<kit::Runner*> runners_;
     std::vector<kit::PauseButtons*> pauseButtons_;
+    QWidget* background_ = nullptr;  // the central widget, holding the client at its centre
+    QWidget* client_ = nullptr;
+    std::unique_ptr<Projection> projection_;
 };
 
 }  // namespace kit

@@ -10,8 +10,12 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kit {
 
@@ -107,15 +111,67 @@ PauseButtonPair pauseButtons(QWidget* parent, QRect geometry, QSize iconSize) {
     return pair;
 }
 
-QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
-                    const QColor& border, const QString& tip) {
-    auto* value = new QLabel(parent);
+QFont resultFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(9);
+    font.setBold(true);
+    return font;
+}
+
+ResultLabel::ResultLabel(QWidget* parent, const QFont& font) : QLabel(parent), ordinary_(font) { setFont(font); }
+
+QFont ResultLabel::shownFont() const {
+    QFont shown = font();
+    const QString shownText = text();
+    if (shownText.isEmpty()) return shown;
+    // A pixel of room on each side inside the border.
+    const double room = contentsRect().width() - 2;
+    const bool inPixels = shown.pixelSize() > 0;
+    double size = inPixels ? shown.pixelSize() : shown.pointSizeF();
+    for (int k = 0; k < 40 && size > 1; ++k) {
+        if (QFontMetricsF(shown).horizontalAdvance(shownText) <= room) break;
+        size *= 0.94;
+        if (inPixels) shown.setPixelSize(std::max(1, int(size)));
+        else shown.setPointSizeF(size);
+    }
+    return shown;
+}
+
+void ResultLabel::setMinimumTextPixels(int pixels) {
+    QFont font = ordinary_;
+    if (pixels > 0) {
+        // Worked out from the point size: the font's own metrics are not
+        // asked for while the screen's scale has just changed.
+        const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+        const double ordinary = ordinary_.pointSizeF() * logicalDpiY() / 72.0;
+        font.setPixelSize(int(std::ceil(std::max(ordinary, pixels / ratio))));
+    }
+    setFont(font);
+}
+
+void ResultLabel::paintEvent(QPaintEvent* event) {
+    const QFont shown = shownFont();
+    if (shown == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The border and background as the label draws them, then the text in
+    // the smaller font.
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(shown);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), int(alignment()), text());
+}
+
+QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QColor& border,
+                    const QString& tip, const QFont& font) {
+    auto* value = new ResultLabel(parent, font);
     value->setObjectName(QString::fromUtf8(name));
     value->setGeometry(geometry);
     value->setAlignment(Qt::AlignCenter);
     value->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; background: white; color: #ff0000; }")
                              .arg(border.name()));
-    value->setFont(font);
     if (!tip.isEmpty()) value->setToolTip(tip);
     return value;
 }

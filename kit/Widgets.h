@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QRect>
 #include <QString>
 
@@ -17,7 +18,6 @@
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QObject;
 class QRadioButton;
@@ -54,10 +54,35 @@ struct PauseButtonPair {
     QToolButton* Continuar;
 };
 PauseButtonPair pauseButtons(QWidget* parent, QRect geometry, QSize iconSize);
+// The one font of the pages' result labels, whatever they show: numbers,
+// "+ ∞", "− ∞", "não"/"Não" (DejaVu Sans bold: clear digits, a 0 without a
+// dot, a comma that stays with its digits, and an ∞ that reads).
+QFont resultFont();
+
 // A value box the user cannot type into: white, a one-pixel border, red
-// centred text.
-QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
-                    const QColor& border, const QString& tip = {});
+// centred text in one font (the pages' results: resultFont()). A text too
+// long for the box is drawn smaller, as far as it needs to fit inside the
+// border.
+class ResultLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    ResultLabel(QWidget* parent, const QFont& font);
+    // The font the text is drawn in: the label's, or smaller for a long text.
+    QFont shownFont() const;
+    // The projector's bold look: the text at least `pixels` device pixels
+    // tall (its font's pixel size) while it fits; 0 for the ordinary font.
+    void setMinimumTextPixels(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont ordinary_;
+};
+
+QLabel* resultLabel(QWidget* parent, const char* name, QRect geometry, const QColor& border,
+                    const QString& tip = {}, const QFont& font = resultFont());
 // The speed bar of the animations: 0 to 10, one step at a time, 5 at start;
 // the pause it gives is 10 minus its value, faster to the right as its
 // arrows point.

@@ -12,6 +12,9 @@
 # through a page's menu. With the keyboard alone it opens
 # Ficheiro with F10 and with Alt+F, the limit lesson with Alt+L, steps it
 # with Page Down (each step must change the window) and closes it with Alt+F F.
+# At 1920 x 1080 it also tries the
+# projector mode: F11 on the point-limit page, the page as tall as the
+# screen, Desenhar, a curve at least 3 pixels wide, F11 back to the window.
 # The screenshots stay in build-release/release-check/ to be looked at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -209,6 +212,70 @@ keyboard_checks() {
   echo "   keyboard: F10, Alt+F, Alt+L, Page Down twice, Alt+F F"
 }
 
+# The red, green and blue of every pixel of one row (`row` y) or one column
+# (`column` x) of a screenshot, a line "position r g b" each.
+pixels() {
+  local file=$1 kind=$2 at=$3 crop
+  if [ "$kind" = row ]; then crop="$(identify -format %w "$file")x1+0+$at"; else crop="1x$(identify -format %h "$file")+$at+0"; fi
+  convert "$file" -crop "$crop" +repage -depth 8 txt:- |
+    awk -F'[,:() ]+' -v kind="$kind" 'NR > 1 { print (kind == "row" ? $1 : $2), $3, $4, $5 }'
+}
+
+# F11 on the point-limit page at 1920 x 1080: full screen, the page's client
+# (its graph window found by its white) as tall as the screen holds it; then
+# Desenhar, and the curve x+1 at least 3 pixels tall where it crosses x = -5;
+# F11 again gives the window back at its size. The screenshots are kept.
+projector_check() {
+  local title=$1 factor=$2 page info file x0 y0 run k
+  menu_item "$title" 3
+  page=$(wait_for_new_active "$title")
+  if [ -z "$page" ]; then fail "projector: the point-limit page did not open"; return; fi
+  sleep 0.5
+  xdotool key F11
+  sleep 2
+  file="$shots/1920x1080-projector.png"
+  import -window root "$file"
+  # The graph window: the first white pixel of the row 400, then the white
+  # run through that row down its column a few pixels further in (left of
+  # the axes' ends), 627 design pixels long.
+  x0=$(pixels "$file" row 400 | awk '$2 == 255 && $3 == 255 && $4 == 255 { print $1; exit }')
+  if [ -z "$x0" ]; then fail "projector: no graph window in $file"; return; fi
+  read -r y0 run < <(pixels "$file" column $((x0 + 4)) |
+    awk '{ white = $2 == 255 && $3 == 255 && $4 == 255 }
+         white && start == "" { start = $1 }
+         !white && start != "" { if (start <= 400 && $1 > 400) { print start, $1 - start; exit } start = "" }')
+  k=$(awk -v r="$run" 'BEGIN { printf "%.4f", r / 627 }')
+  # The client is 710 design pixels tall from 78 above the graph's client.
+  awk -v y0="$y0" -v k="$k" 'BEGIN { top = y0 - 78 * k; bottom = top + 710 * k;
+      exit !(bottom <= 1080 + 3 && bottom >= 1080 - 12 && top <= 60) }' ||
+    fail "projector: the page does not fill the screen's height (graph at $x0,$y0, factor $k)"
+  echo "   projector: factor $k (program $factor), graph window at $x0,$y0"
+  # Desenhar: the first button of Opções, its centre at 689,676 of the
+  # client, the graph's client at 6,78.
+  xdotool mousemove "$(awk -v x="$x0" -v k="$k" 'BEGIN { printf "%d", x + 683 * k }')"                     "$(awk -v y="$y0" -v k="$k" 'BEGIN { printf "%d", y + 598 * k }')" click 1
+  sleep 1.5
+  file="$shots/1920x1080-projector-drawn.png"
+  import -window root "$file"
+  local column row tall
+  column=$(awk -v x="$x0" -v k="$k" 'BEGIN { printf "%d", x + (12.96 - 5) / 25.92 * 627 * k }')
+  row=$(awk -v y="$y0" -v k="$k" 'BEGIN { printf "%d", y + (12.96 + 4) / 25.92 * 627 * k }')
+  tall=$(pixels "$file" column "$column" |
+    awk -v r="$row" '$1 >= r - 10 && $1 <= r + 10 { run = ($2 == 0 && $3 == 0 && $4 == 255) ? run + 1 : 0; if (run > best) best = run }
+                     END { print best + 0 }')
+  if [ "$tall" -lt 3 ]; then fail "projector: the curve is $tall pixels tall at x = -5 (column $column)"; fi
+  echo "   projector: the curve $tall pixels tall at x = -5"
+  xdotool key F11
+  sleep 2
+  local w expected
+  page=$(xdotool getactivewindow 2>/dev/null || echo "$page")
+  w=$(xwininfo -id "$page" | sed -n 's/.*Width: *//p')
+  expected=$(awk -v f="$factor" 'BEGIN { printf "%d", 1016 * f + 0.5 }')
+  if [ $((w - expected)) -gt 2 ] || [ $((expected - w)) -gt 2 ]; then
+    fail "projector: after F11 again the page is $w wide, expected $expected"
+  fi
+  check_window "$page" projector-after "1016" "$factor" 1920 1080
+}
+
 run_at() {
   local screen_w=$1 screen_h=$2 factor=$3 display=:$4
   echo "== ${screen_w}x${screen_h}: expected factor $factor"
@@ -260,6 +327,7 @@ run_at() {
       check_window "$viewer" "viewer-$name" "$width" "$factor" "$screen_w" "$screen_h"
     done
     windows_kept "$title" "$screen_w" "$screen_h"
+    if [ "$screen_w" = 1920 ]; then projector_check "$title" "$factor"; fi
   fi
   kill "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true
   wait "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true

@@ -19,7 +19,7 @@ std::optional<std::size_t> menuColumn(WindowId id) {
 // What an item of the table does: close the page, end the program, or open a
 // window; a full-size page is opened in place of the page that carries the
 // item (the title page stays), the viewers beside it.
-enum class Effect { Close, End, Page, Viewer };
+enum class Effect { Close, End, Page, Viewer, Projector };
 
 struct MenuRow {
     const char* caption;               // "&" before its mnemonic, the letter underlined
@@ -33,11 +33,13 @@ struct MenuRow {
 // leaves out the item that would open itself. Each item keeps its mnemonic
 // (Alt and the letter, or the letter in the open drop-down) on every window;
 // the letters differ within the bar and within the drop-down.
-const std::array<MenuRow, 10> menuRows = {{
+const std::array<MenuRow, 11> menuRows = {{
     {"&Fechar esta página", true, Effect::Close, {},
      {nullptr, "FecharPágina", "FecharPágina", "FecharPágina", "FecherPágina"}},
     {"&Abandonar o programa", true, Effect::End, {},
      {"Sair", "Abandonar", "AbandonarPrograma", "AbandonarPrograma", "AbandonarPrograma"}},
+    {"&Modo de projecção", true, Effect::Projector, {},
+     {"ModoProjecção", "ModoProjecção", "ModoProjecção", "ModoProjecção", "ModoProjecção"}},
     {"Conceito de &limite", false, Effect::Page, WindowId::Form7,
      {"ConceitoLimite", "ConceitoLimite", "ConceitoLimite", nullptr, "ConceitoLimite"}},
     {"Conceito de &continuidade", false, Effect::Page, WindowId::Form8,
@@ -68,6 +70,7 @@ kit::MenuCommand commandOf(Effect effect, WindowId id) {
         // the current page and show the other.
         return id == WindowId::Form2 ? kit::MenuCommand::Show : kit::MenuCommand::GoTo;
     case Effect::Viewer: return kit::MenuCommand::Show;
+    case Effect::Projector: return kit::MenuCommand::Projector;
     }
     return kit::MenuCommand::Show;
 }

@@ -60,7 +60,7 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
 }
 
 QLabel* resultLabel(QWidget* parent, const char* name, int top, const QString& tip) {
-    return kit::resultLabel(parent, name, twipsRect(3900, top, 1440, 345), kit::pageFont(), kRed, tip);
+    return kit::resultLabel(parent, name, twipsRect(3900, top, 1440, 345), kRed, tip);
 }
 
 }  // namespace
@@ -236,14 +236,14 @@ void Form10::writeOutcome(QLabel* label, infinite::LimitResult result, int decim
     case Outcome::Number:
         writeNumber(label, result.value, decimals);
         break;
+    // One font for every verdict (the label's): the Symbol font's "+ ¥"
+    // shows its glyphs, + ∞.
     case Outcome::PlusInfinity:
     case Outcome::MinusInfinity:
-        label->setFont(symbolLabelFont());
         label->setText(symbolText(QString::fromUtf8(
             result.outcome == Outcome::PlusInfinity ? infinite::kPlusInfinity : infinite::kMinusInfinity)));
         break;
     case Outcome::None:
-        label->setFont(standInFont(QStringLiteral("Courier New"), 8.25, false));
         label->setText(QString::fromUtf8(infinite::kNo));
         break;
     }

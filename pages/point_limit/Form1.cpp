@@ -182,8 +182,8 @@ void Form1::buildLimitAndSpeed(QWidget* area) {
     limites = kit::exclusiveGroup(this, {LimiteEsquerda, LimiteDireita});
     caption(Frame7, QStringLiteral("Valor:"), {112, 60, 44, 20});
     caption(Frame7, QStringLiteral("Valor:"), {112, 98, 44, 20});
-    Label18 = kit::resultLabel(Frame7, "Label18", {158, 58, 120, 24}, kit::pageFont(true), QColor(128, 128, 128));
-    Label19 = kit::resultLabel(Frame7, "Label19", {158, 96, 120, 24}, kit::pageFont(true), QColor(128, 128, 128));
+    Label18 = kit::resultLabel(Frame7, "Label18", {158, 58, 120, 24}, QColor(128, 128, 128));
+    Label19 = kit::resultLabel(Frame7, "Label19", {158, 96, 120, 24}, QColor(128, 128, 128));
     const int pauseSide = twips(735);
     const auto pause = kit::pauseButtons(Frame7, {298, 44, pauseSide, pauseSide},
                                          {pauseSide * 11 / 20, pauseSide * 11 / 20});

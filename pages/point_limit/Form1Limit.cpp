@@ -80,7 +80,6 @@ void Form1::runLimit(Side side) {
 // division left undone) draws and writes nothing but keeps its pause.
 void Form1::walk(const LimitPlan& plan, Side side) {
     QLabel* result = side == Side::Right ? Label19 : Label18;
-    result->setFont(kit::pageFont(true));  // numbers after an infinity are shown in the label's own font
     struct Walking {
         std::vector<point_limit::Walk> walks;
         std::size_t next = 0;
@@ -160,19 +159,13 @@ void Form1::conclude(Side side, const LastStep& last) {
                result);
 }
 
-// A result label: numbers and "Não" in the label's normal font, an infinity
-// in the Symbol font (its text "+ ¥" shows + ∞). An emptied label takes the
-// table of values' limit with it when the table came from it.
+// A result label, in its one font whatever it shows: an infinity written
+// for the Symbol font ("+ ¥") shows its glyphs (+ ∞). An emptied label takes
+// the table of values' limit with it when the table came from it.
 void Form1::showResult(QLabel* label, const ResultText& result) {
     const QString shown = QString::fromStdString(result.text);
     if (shown.isEmpty()) valueTable_->forget(label);
-    if (result.symbolFont) {
-        label->setFont(symbolLabelFont());
-        label->setText(symbolText(shown));
-    } else {
-        label->setFont(kit::pageFont(true));
-        label->setText(shown);
-    }
+    label->setText(result.symbolFont ? symbolText(shown) : shown);
 }
 
 void Form1::Parar_Click() { pauseButtons_->Parar_Click(); }

@@ -254,18 +254,54 @@ private slots:
         QVERIFY(u.count({4, 0}) && u.count({0, 4}) && u.count({8, 4}) && u.count({2, 2}) && u.count({6, 2}));
     }
 
-    void axisNamesAreBiggerTheFirstTime() {
+    // The axis names are the same size at every frame (Apagar, Fundo,
+    // Radianos, every activation), not smaller after the numbers of the
+    // first one: the same pixels each time.
+    void axisNamesKeepTheirSize() {
         GraphWindow w;
-        QCOMPARE(w.picture1->FontSize(), 8.25);
         const QRect xName(columnOf(12.48) + 2, kAxis + 1, kClient - columnOf(12.48) - 2, 20);
         const QRect yName(kAxis - 13, rowOf(12.48) - 10, 12, 16);
         w.drawForm1();
-        const int xFirst = inkIn(w.picture1->Image(), xName), yFirst = inkIn(w.picture1->Image(), yName);
+        const QImage first = w.picture1->Image();
+        QVERIFY(inkIn(first, xName) > 0 && inkIn(first, yName) > 0);
+        for (int call = 0; call < 2; ++call) {
+            w.drawForm1();
+            const QImage later = w.picture1->Image();
+            QCOMPARE(later.copy(xName), first.copy(xName));
+            QCOMPARE(later.copy(yName), first.copy(yName));
+        }
+    }
+
+    // Negative numbers of the graduation are written with the minus sign
+    // (U+2212), on both axes; the positive ones as before.
+    void axisNumbersWriteTheMinusSign() {
+        QCOMPARE(axisNumberText(-5), QString::fromUtf8("\u22125 "));
+        QCOMPARE(axisNumberText(-12), QString::fromUtf8("\u221212 "));
+        QCOMPARE(axisNumberText(5), QString(" 5 "));
+        QCOMPARE(axisNumberText(2.5), QString(" 2,5 "));
+        GraphWindow w;
         w.drawForm1();
-        const int xLater = inkIn(w.picture1->Image(), xName), yLater = inkIn(w.picture1->Image(), yName);
-        QVERIFY(xLater > 0 && yLater > 0);
-        QVERIFY2(xFirst > xLater && yFirst > yLater,
-                 qPrintable(QString("%1 %2 %3 %4").arg(xFirst).arg(xLater).arg(yFirst).arg(yLater)));
+        const QImage frame = w.picture1->Image();
+        // The label of -5 on each axis, printed again by hand on a blank surface
+        // at the same place: the minus sign matches, a hyphen does not.
+        auto printed = [&](const QString& text, bool xAxis) {
+            GraphWindow blank;
+            blank.drawForm1();
+            Surface& s = *blank.picture1;
+            s.ClearPicture();
+            s.setFontName("MS Serif");
+            s.setFontSize(6);
+            s.setFontBold(true);
+            const double px = blank.frame.EscalaX, py = blank.frame.EscalaY;
+            s.setCurrentX(float(xAxis ? -5 - 8 * px : -18 * px));
+            s.setCurrentY(float(xAxis ? -8 * py : -5 + 5 * py));
+            s.Print(text);
+            return s.Image();
+        };
+        const QRect xBox(columnOf(-5) - 9, kAxis + 5, 19, 12), yBox(kAxis - 20, rowOf(-5) - 7, 18, 14);
+        QCOMPARE(frame.copy(xBox), printed(QString::fromUtf8("\u22125 "), true).copy(xBox));
+        QCOMPARE(frame.copy(yBox), printed(QString::fromUtf8("\u22125 "), false).copy(yBox));
+        QVERIFY(frame.copy(xBox) != printed(QString("-5 "), true).copy(xBox));
     }
 
     void everyCallErasesAndHidesTheBalls() {

@@ -690,6 +690,67 @@ private slots:
         QCOMPARE(s.painted.front(), QRect(10, 20, 1, 41).translated(s.clientOrigin()));
     }
 
+    // The bold look of a projected page: lines, points, dotted lines and the
+    // invert-and-restore guide lines at least 3 pixels wide; printed texts at
+    // least 16 pixels (a 6-point number included). Back to the ordinary look:
+    // one pixel and the font's own size again.
+    void boldLook() {
+        auto s = frameSurface();
+        const ScaleMapping& m = s->mapping();
+        auto runAcross = [&](int column, int fromRow, int toRow) {
+            const QImage image = s->deviceImage();
+            int best = 0, run = 0;
+            for (int r = fromRow; r <= toRow; ++r) {
+                run = at(image, column, r) != 0xFFFFFF ? run + 1 : 0;
+                best = std::max(best, run);
+            }
+            return best;
+        };
+        s->setBoldLook(3, 16);
+        s->Line(-10, 2, 10, 2);
+        QCOMPARE(runAcross(m.pixelColumn(0), m.pixelRow(3), m.pixelRow(1)), 3);
+        s->PSet(-5, -5, QBColor(9));
+        QCOMPARE(runAcross(m.pixelColumn(-5), m.pixelRow(-4), m.pixelRow(-6)), 3);
+        // Dots as wide as the pen with gaps at least as wide.
+        s->setDrawStyle(DrawStyle::Dot);
+        s->Line(-10, 6, 10, 6);
+        const QImage dotted = s->deviceImage();
+        int dots = 0, gap = 0, shortestGap = 1000;
+        for (int c = m.pixelColumn(-8); c < m.pixelColumn(8); ++c) {
+            if (at(dotted, c, m.pixelRow(6)) != 0xFFFFFF) {
+                if (gap > 0) shortestGap = std::min(shortestGap, gap);
+                gap = 0;
+                ++dots;
+            } else {
+                ++gap;
+            }
+        }
+        QVERIFY(dots > 0 && shortestGap >= 3);
+        s->setDrawStyle(DrawStyle::Solid);
+        // A guide line drawn and undone with Invert leaves nothing behind.
+        const QImage before = s->deviceImage();
+        s->setDrawMode(DrawMode::Invert);
+        s->Line(-12, 3, 12, 3);
+        QCOMPARE(runAcross(m.pixelColumn(-8), m.pixelRow(4), m.pixelRow(2)), 3);
+        s->Line(-12, 3, 12, 3);
+        QCOMPARE(differingPixels(s->deviceImage(), before), 0);
+        s->setDrawMode(DrawMode::CopyPen);
+        // A 6-point number at 16 pixels.
+        s->setFontName("MS Serif");
+        s->setFontSize(6);
+        s->setFontBold(true);
+        QCOMPARE(s->FontSize(), 6.0);
+        QVERIFY(s->printedFontSize() >= 12.0);  // 16 pixels at 96 dots per inch
+        s->setFontSize(14);
+        QCOMPARE(s->printedFontSize(), 14.0);  // a larger text keeps its size
+        s->setFontSize(6);
+
+        s->setBoldLook(1, 0);
+        QCOMPARE(s->printedFontSize(), 6.0);
+        s->Line(-10, -2, 10, -2);
+        QCOMPARE(runAcross(m.pixelColumn(0), m.pixelRow(-1), m.pixelRow(-3)), 1);
+    }
+
     void mousePointer() {
         Surface s;
         s.setMousePointer(MousePointer::Hourglass);

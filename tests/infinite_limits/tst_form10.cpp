@@ -12,6 +12,7 @@
 #include "pages/infinite_limits/Form10.h"
 #include "kit/AppNavigator.h"
 #include "kit/ValueTableWindow.h"
+#include "kit/Widgets.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/PageHarness.h"
 #include "tests/support/Keys.h"
@@ -22,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointF>
@@ -45,12 +48,16 @@ const QString kMinusInfinity = QStringLiteral("− ∞");
 const QString kNo = QStringLiteral("não");
 
 
-// The family a result label shows for a font the page names: the Symbol font
-// of a label is drawn in DejaVu Sans (bold), whose ∞ reads as clearly as the digits.
+// The one font of the result labels, whatever they show: DejaVu Sans bold, 9 points.
+bool hasTheResultFont(const QLabel* label) {
+    const QFont f = label->font();
+    return f.family() == QStringLiteral("DejaVu Sans") && f.bold() && f.pointSizeF() == 9;
+}
+
+// The family a label shows for a font the page names: the Symbol font of the
+// infinity signs is drawn in DejaVu Sans (bold), whose ∞ reads as clearly as the digits.
 QString familyShown(const QString& programFont) {
     if (programFont == QStringLiteral("Symbol")) return QStringLiteral("DejaVu Sans");
-    if (programFont == QStringLiteral("Courier New")) return QStringLiteral("Liberation Mono");
-    if (programFont == QStringLiteral("MS Sans Serif")) return QStringLiteral("Liberation Sans");
     return programFont;
 }
 
@@ -345,7 +352,7 @@ private slots:
         };
         choose("LateralInfinitoDireita");
         QCOMPARE(label("Label13")->text(), kPlusInfinity);
-        QCOMPARE(label("Label13")->font().family(), familyShown(QStringLiteral("Symbol")));
+        QVERIFY(hasTheResultFont(label("Label13")));
         QVERIFY(locked);
         QVERIFY(ballsShown);
         // The start, 891 far steps (12 down to 3.1 by 0.01), then near steps
@@ -394,43 +401,40 @@ private slots:
         QTest::addColumn<QString>("point");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("font");
-        QTest::newRow("1/x right") << "1/x" << "0" << true << kPlusInfinity << "Symbol";
-        QTest::newRow("1/x left") << "1/x" << "0" << false << kMinusInfinity << "Symbol";
-        QTest::newRow("ln right, scaled") << "ln(x)" << "0" << true << kMinusInfinity << "Symbol";
-        QTest::newRow("LN capitals right") << "LN(X)" << "0" << true << kMinusInfinity << "Symbol";
-        QTest::newRow("sqr left, domain") << "sqr(x)" << "0" << false << kNo << "Courier New";
-        QTest::newRow("continuous x^2 at 1") << "x^2" << "1" << true << "1" << "MS Sans Serif";
-        QTest::newRow("point as expression") << "1/(x-pi/2)" << "pi/2" << true << kPlusInfinity << "Symbol";
-        QTest::newRow("right at -12") << "x" << "-12" << true << "-12" << "MS Sans Serif";
+        QTest::newRow("1/x right") << "1/x" << "0" << true << kPlusInfinity;
+        QTest::newRow("1/x left") << "1/x" << "0" << false << kMinusInfinity;
+        QTest::newRow("ln right, scaled") << "ln(x)" << "0" << true << kMinusInfinity;
+        QTest::newRow("LN capitals right") << "LN(X)" << "0" << true << kMinusInfinity;
+        QTest::newRow("sqr left, domain") << "sqr(x)" << "0" << false << kNo;
+        QTest::newRow("continuous x^2 at 1") << "x^2" << "1" << true << "1";
+        QTest::newRow("point as expression") << "1/(x-pi/2)" << "pi/2" << true << kPlusInfinity;
+        QTest::newRow("right at -12") << "x" << "-12" << true << "-12";
         // Near a point where the interpreter leaves a division undone (and
         // hands back the dividend) the walk keeps the last value it had.
-        QTest::newRow("removable gap at 1, right") << "(x^2-1)/(x-1)" << "1" << true << "2" << "MS Sans Serif";
-        QTest::newRow("removable gap at 1, left") << "(x^2-1)/(x-1)" << "1" << false << "2" << "MS Sans Serif";
-        QTest::newRow("removable gap at 2") << "(x^2-4)/(x-2)" << "2" << true << "4" << "MS Sans Serif";
-        QTest::newRow("removable gap at -1") << "(x^2-1)/(x+1)" << "-1" << false << "-2" << "MS Sans Serif";
-        QTest::newRow("sen(x)/x at 0, right") << "sen(x)/x" << "0" << true << "1" << "MS Sans Serif";
-        QTest::newRow("sen(x)/x at 0, left") << "sen(x)/x" << "0" << false << "1" << "MS Sans Serif";
-        QTest::newRow("1/x^2 right") << "1/x^2" << "0" << true << kPlusInfinity << "Symbol";
-        QTest::newRow("1/x^2 left") << "1/x^2" << "0" << false << kPlusInfinity << "Symbol";
-        QTest::newRow("1/x^3 right") << "1/x^3" << "0" << true << kPlusInfinity << "Symbol";
-        QTest::newRow("1/x^3 left") << "1/x^3" << "0" << false << kMinusInfinity << "Symbol";
+        QTest::newRow("removable gap at 1, right") << "(x^2-1)/(x-1)" << "1" << true << "2";
+        QTest::newRow("removable gap at 1, left") << "(x^2-1)/(x-1)" << "1" << false << "2";
+        QTest::newRow("removable gap at 2") << "(x^2-4)/(x-2)" << "2" << true << "4";
+        QTest::newRow("removable gap at -1") << "(x^2-1)/(x+1)" << "-1" << false << "-2";
+        QTest::newRow("sen(x)/x at 0, right") << "sen(x)/x" << "0" << true << "1";
+        QTest::newRow("sen(x)/x at 0, left") << "sen(x)/x" << "0" << false << "1";
+        QTest::newRow("1/x^2 right") << "1/x^2" << "0" << true << kPlusInfinity;
+        QTest::newRow("1/x^2 left") << "1/x^2" << "0" << false << kPlusInfinity;
+        QTest::newRow("1/x^3 right") << "1/x^3" << "0" << true << kPlusInfinity;
+        QTest::newRow("1/x^3 left") << "1/x^3" << "0" << false << kMinusInfinity;
         // A domain stop that writes no status code is no limit either.
-        QTest::newRow("arccosh left of 1") << "arccosh(x)" << "1" << false << kNo << "Courier New";
+        QTest::newRow("arccosh left of 1") << "arccosh(x)" << "1" << false << kNo;
     }
     void lateralLimits() {
         QFETCH(QString, function);
         QFETCH(QString, point);
         QFETCH(bool, right);
         QFETCH(QString, expected);
-        QFETCH(QString, font);
         draw(function);
         text("ValorPonto")->setText(point);
         choose(right ? "LateralInfinitoDireita" : "LateralInfinitoEsquerda");
         QLabel* result = label(right ? "Label13" : "Label12");
         QCOMPARE(result->text(), expected);
-        QCOMPARE(result->font().family(), familyShown(font));
-        if (font == QStringLiteral("Symbol")) QVERIFY(result->font().bold());
+        QVERIFY(hasTheResultFont(result));
         QVERIFY(platform->messages.empty());
     }
 
@@ -448,15 +452,61 @@ private slots:
         QCOMPARE(label("Label13")->text(), QStringLiteral("1"));
     }
 
-    void numbersKeepTheLabelFont() {
-        draw(QStringLiteral("1/x"));
-        text("ValorPonto")->setText(QStringLiteral("0"));
-        choose("LateralInfinitoDireita");
-        QCOMPARE(label("Label13")->text(), kPlusInfinity);
-        text("ValorPonto")->setText(QStringLiteral("5"));
-        choose("LateralInfinitoDireita");
-        QCOMPARE(label("Label13")->text(), QStringLiteral("0,2"));
-        QCOMPARE(label("Label13")->font().family(), familyShown(QStringLiteral("Symbol")));
+    // The same font after every kind of verdict, whatever came before: a
+    // number, + ∞, "não", − ∞ and a number again, on one label.
+    void oneFontWhateverCameBefore() {
+        struct Verdict {
+            const char* function;
+            const char* point;
+            const char* option;
+            const char* label;
+            QString shown;
+        };
+        const Verdict verdicts[] = {
+            {"x^2", "1", "LateralInfinitoEsquerda", "Label12", QStringLiteral("1")},
+            {"1/x", "0", "LateralInfinitoEsquerda", "Label12", kMinusInfinity},
+            {"sqr(x)", "0", "LateralInfinitoEsquerda", "Label12", kNo},
+            {"1/x^2", "0", "LateralInfinitoEsquerda", "Label12", kPlusInfinity},
+            {"x/2", "3.14", "LateralInfinitoEsquerda", "Label12", QStringLiteral("1,57")},
+            {"sen(x)", nullptr, "MaisInfinito", "Label15", kNo},
+            {"x", nullptr, "MaisInfinito", "Label15", kPlusInfinity},
+            {"1/x", nullptr, "MaisInfinito", "Label15", QStringLiteral("0")},
+        };
+        const QFont first = label("Label12")->font();
+        for (const Verdict& v : verdicts) {
+            draw(QString::fromUtf8(v.function));
+            if (v.point) text("ValorPonto")->setText(QString::fromUtf8(v.point));
+            choose(v.option);
+            QCOMPARE(label(v.label)->text(), v.shown);
+            QCOMPARE(label(v.label)->font(), first);
+            QVERIFY(hasTheResultFont(label(v.label)));
+        }
+    }
+
+    // A value too long for its box is drawn smaller, inside the border; a
+    // short one keeps the label's size.
+    void longValueShrinksToFit() {
+        auto* result = get<kit::ResultLabel>("Label15");
+        result->setText(QStringLiteral("1,57"));
+        QCOMPARE(result->shownFont(), result->font());
+        result->setText(QStringLiteral("-123456789,0123"));
+        const QFont shown = result->shownFont();
+        QVERIFY(shown.pointSizeF() < result->font().pointSizeF());
+        QVERIFY(QFontMetricsF(shown).horizontalAdvance(result->text()) <= result->contentsRect().width());
+        // The red text inside the red border with a gap on each side: clipped
+        // at the border, its ink would touch the columns next to it.
+        const QImage image = result->grab().toImage();
+        int inkLeft = image.width(), inkRight = -1;
+        for (int r = 1; r < image.height() - 1; ++r)
+            for (int c = 1; c < image.width() - 1; ++c) {
+                const QColor pixel(image.pixel(c, r));
+                if (pixel.red() > 200 && pixel.green() < 120) {
+                    inkLeft = std::min(inkLeft, c);
+                    inkRight = std::max(inkRight, c);
+                }
+            }
+        QVERIFY2(inkLeft >= 2 && inkRight <= image.width() - 3 && inkRight > inkLeft,
+                 qPrintable(QString("%1 %2 of %3").arg(inkLeft).arg(inkRight).arg(image.width())));
     }
 
     void lateralChecks_data() {
@@ -703,37 +753,35 @@ private slots:
         QTest::addColumn<QString>("function");
         QTest::addColumn<bool>("plus");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("font");
         QTest::addColumn<bool>("animated");
-        QTest::newRow("initial +") << "2x^2/(x^2-9)" << true << "2" << "MS Sans Serif" << true;
-        QTest::newRow("initial -") << "2x^2/(x^2-9)" << false << "2" << "MS Sans Serif" << true;
-        QTest::newRow("x^2 +") << "x^2" << true << kPlusInfinity << "Symbol" << true;
-        QTest::newRow("x^2 -") << "x^2" << false << kPlusInfinity << "Symbol" << true;
-        QTest::newRow("-x +") << "-x" << true << kMinusInfinity << "Symbol" << true;
-        QTest::newRow("sen oscillates") << "sen(x)" << true << kNo << "Courier New" << true;
-        QTest::newRow("sen(x)/x") << "sen(x)/x" << true << "0" << "MS Sans Serif" << true;
-        QTest::newRow("ln scaled") << "ln(x)" << true << kPlusInfinity << "Symbol" << true;
+        QTest::newRow("initial +") << "2x^2/(x^2-9)" << true << "2" << true;
+        QTest::newRow("initial -") << "2x^2/(x^2-9)" << false << "2" << true;
+        QTest::newRow("x^2 +") << "x^2" << true << kPlusInfinity << true;
+        QTest::newRow("x^2 -") << "x^2" << false << kPlusInfinity << true;
+        QTest::newRow("-x +") << "-x" << true << kMinusInfinity << true;
+        QTest::newRow("sen oscillates") << "sen(x)" << true << kNo << true;
+        QTest::newRow("sen(x)/x") << "sen(x)/x" << true << "0" << true;
+        QTest::newRow("ln scaled") << "ln(x)" << true << kPlusInfinity << true;
         // No values on that side: the run still shows where the graph is not.
-        QTest::newRow("log at minus") << "log(x)" << false << kNo << "Courier New" << true;
-        QTest::newRow("sqr at minus") << "sqr(x)" << false << kNo << "Courier New" << true;
+        QTest::newRow("log at minus") << "log(x)" << false << kNo << true;
+        QTest::newRow("sqr at minus") << "sqr(x)" << false << kNo << true;
         // The verdicts the far values used to get wrong.
-        QTest::newRow("x/sqr(x^2+1) +") << "x/sqr(x^2+1)" << true << "1" << "MS Sans Serif" << true;
-        QTest::newRow("x/sqr(x^2+1) -") << "x/sqr(x^2+1)" << false << "-1" << "MS Sans Serif" << true;
-        QTest::newRow("ln(x)/x") << "ln(x)/x" << true << "0" << "MS Sans Serif" << true;
-        QTest::newRow("x/(x-11): no probe at 11") << "x/(x-11)" << true << "1" << "MS Sans Serif" << true;
-        QTest::newRow("(1+2/x)^x") << "(1+2/x)^x" << true << "7,39" << "MS Sans Serif" << true;
+        QTest::newRow("x/sqr(x^2+1) +") << "x/sqr(x^2+1)" << true << "1" << true;
+        QTest::newRow("x/sqr(x^2+1) -") << "x/sqr(x^2+1)" << false << "-1" << true;
+        QTest::newRow("ln(x)/x") << "ln(x)/x" << true << "0" << true;
+        QTest::newRow("x/(x-11): no probe at 11") << "x/(x-11)" << true << "1" << true;
+        QTest::newRow("(1+2/x)^x") << "(1+2/x)^x" << true << "7,39" << true;
     }
     void limitsAtInfinity() {
         QFETCH(QString, function);
         QFETCH(bool, plus);
         QFETCH(QString, expected);
-        QFETCH(QString, font);
         QFETCH(bool, animated);
         draw(function);
         choose(plus ? "MaisInfinito" : "MenosInfinito");
         QLabel* result = label(plus ? "Label15" : "Label7");
         QCOMPARE(result->text(), expected);
-        QCOMPARE(result->font().family(), familyShown(font));
+        QVERIFY(hasTheResultFont(result));
         QVERIFY(platform->messages.empty());
         // 2380 steps from 0.1 to 12 by 0.005, the command's longest walk: 6.3 s
         // at the bar's start.
@@ -758,7 +806,7 @@ private slots:
         QCOMPARE(label("Label15")->text(), kPlusInfinity);
         choose("MenosInfinito");
         QCOMPARE(label("Label7")->text(), kNo);
-        QCOMPARE(label("Label7")->font().family(), familyShown(QStringLiteral("Courier New")));
+        QVERIFY(hasTheResultFont(label("Label7")));
     }
 
     // exp(x) overflows far out: that is its growth, not a failure to report,

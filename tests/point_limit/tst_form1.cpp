@@ -808,6 +808,10 @@ private slots:
         clickLimit(right ? "LimiteDireita" : "LimiteEsquerda");
         QVERIFY(platform->messages.empty());
         QCOMPARE(label(right ? "Label19" : "Label18")->text(), result);
+        // Numbers, infinities and "Não" in the labels' one font.
+        const QFont font = label(right ? "Label19" : "Label18")->font();
+        QCOMPARE(font.family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY(font.bold() && font.pointSizeF() == 9);
         QCOMPARE(image1(right ? 3 : 7)->isVisible(), marker);
         QVERIFY(text("PontoLimite")->isEnabled() && option("LimiteDireita")->isEnabled());
         QCOMPARE(picture1()->MousePointer(), MousePointer::Default);
@@ -838,12 +842,14 @@ private slots:
         QCOMPARE(label("Label18")->text(), QStringLiteral("− ∞"));
         QCOMPARE(label("Label19")->text(), QStringLiteral("+ ∞"));
         for (double y : {-11.0, -6.0, -0.5, 0.5, 4.0, 11.0}) QCOMPARE(pixelAt(0, y), kBlack);
-        // A number after an infinity is shown in the label's own font again.
-        const QString symbolFamily = label("Label19")->font().family();
+        // An infinity and a number after it in the label's one font.
+        const QFont infinityFont = label("Label19")->font();
         text("PontoLimite")->setText(QStringLiteral("3"));
         clickLimit("LimiteDireita");
         QCOMPARE(label("Label19")->text(), QStringLiteral("0,33"));
-        QVERIFY(label("Label19")->font().family() != symbolFamily);
+        QCOMPARE(label("Label19")->font(), infinityFont);
+        QCOMPARE(infinityFont.family(), QStringLiteral("DejaVu Sans"));
+        QVERIFY(infinityFont.bold());
     }
 
     void inputsLockedDuringWalk() {
