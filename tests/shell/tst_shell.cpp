@@ -278,23 +278,23 @@ private slots:
         const QString tail = "Instruções:Instruções|Comentários:Comentários|Sintaxe:Sintaxe|";
         auto rows = [](const QString& joined) { return joined.split('|'); };
         QTest::newRow("title page") << WindowId::Form2 << rows(
-            "Ficheiro:Ficheiro|>Abandonar o programa:Sair|>&Modo de projecção:ModoProjecção|Conceito de limite:ConceitoLimite|"
+            "Ficheiro:Ficheiro|>Abandonar o programa:Sair|>Modo de projecção:ModoProjecção|Conceito de limite:ConceitoLimite|"
             "Conceito de continuidade:ConceitoContinuidade|Limite num ponto:LimitePonto|"
             "Limites infinitos:LimitesInfinitos|" + tail + "Funções definidas:FunçõesDefinidas");
         QTest::newRow("point-limit page, no Limite num ponto") << WindowId::Form1 << rows(
-            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:Abandonar|>&Modo de projecção:ModoProjecção|"
+            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:Abandonar|>Modo de projecção:ModoProjecção|"
             "Conceito de limite:ConceitoLimite|Conceito de continuidade:ConceitoContinuidade|"
             "Limites infinitos:LimitesInfinitos|" + tail + "Funções definidas:FunçõesDefinidas");
         QTest::newRow("infinite-limits page, no Limites infinitos") << WindowId::Form10 << rows(
-            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:AbandonarPrograma|>&Modo de projecção:ModoProjecção|"
+            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:AbandonarPrograma|>Modo de projecção:ModoProjecção|"
             "Conceito de limite:ConceitoLimite|Conceito de continuidade:ConceitoContinuidade|"
             "Limite num ponto:LimitePonto|" + tail + "Funções definidas:FunçõesDefinidas");
         QTest::newRow("limit lesson, no Conceito de limite") << WindowId::Form7 << rows(
-            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:AbandonarPrograma|>&Modo de projecção:ModoProjecção|"
+            "Ficheiro:Ficheiro|>Fechar esta página:FecharPágina|>Abandonar o programa:AbandonarPrograma|>Modo de projecção:ModoProjecção|"
             "Conceito de continuidade:ConceitoContinuidade|Limite num ponto:LimitePonto|"
             "Limites infinitos:LimitesInfinitos|" + tail + "Funções definidas:FunçõesDefinidas");
         QTest::newRow("continuity lesson, its own spellings") << WindowId::Form8 << rows(
-            "Ficheiro:Ficheiro|>Fechar esta página:FecherPágina|>Abandonar o programa:AbandonarPrograma|>&Modo de projecção:ModoProjecção|"
+            "Ficheiro:Ficheiro|>Fechar esta página:FecherPágina|>Abandonar o programa:AbandonarPrograma|>Modo de projecção:ModoProjecção|"
             "Conceito de limite:ConceitoLimite|Limite num ponto:LimitePonto|"
             "Limites infinitos:LimitesInfinitos|" + tail + "Funções definitas:FunçõesDefinidas");
     }
