@@ -173,6 +173,11 @@ private slots:
         QCOMPARE(cover()->geometry(), picture1()->contentsRect());
         QCOMPARE(shownPictures(), std::vector<int>{0});
         QVERIFY(!picture(7));
+        // Picture 0 does not point at the graph the cover hides.
+        const QString first = picture(0)->document().toPlainText();
+        QVERIFY(first.contains(QStringLiteral("cujo gráfico aparece à esquerda no primeiro passo")));
+        QVERIFY(!first.contains(QStringLiteral("ao lado")));
+        QVERIFY(first.contains(QStringLiteral("Carregue em «Seguinte» para começar.")));
         QCOMPARE(picture(0)->pos(), QPoint(640, 4));  // 9600, 60 layout units
         QCOMPARE(picture(0)->size(), QSize(369, 620));
         QVERIFY(visibleBalls().empty());
@@ -563,10 +568,12 @@ private slots:
         QTest::newRow("Right") << "Right" << 1 << "Seguinte" << 5;
         QTest::newRow("Space") << "Space" << 1 << "Seguinte" << 5;
         QTest::newRow("Enter") << "Return" << 1 << "Seguinte" << 5;
-        QTest::newRow("Page Up replays the step before") << "PgDown PgDown PgUp" << 1 << "Seguinte" << 5;
-        QTest::newRow("Left replays the step before") << "Right Right Left" << 1 << "Seguinte" << 5;
+        QTest::newRow("Page Up shows the step before") << "PgDown PgDown PgUp" << 1 << "Seguinte" << 5;
+        QTest::newRow("Left shows the step before") << "Right Right Left" << 1 << "Seguinte" << 5;
         QTest::newRow("Page Up on the cover") << "PgUp" << 0 << "Seguinte" << 5;
         QTest::newRow("through an animated step") << "PgDown PgDown PgDown PgDown" << 4 << "Seguinte" << 5;
+        QTest::newRow("a step typed") << "2 5 Return" << 25 << "Seguinte" << 5;
+        QTest::newRow("a step typed, then Page Up") << "3 0 Return PgUp" << 29 << "Seguinte" << 5;
         QTest::newRow("Right on the speed bar") << "Tab Right" << 0 << "HScroll1" << 6;
         QTest::newRow("Left on the speed bar") << "Tab Left Left" << 0 << "HScroll1" << 3;
         QTest::newRow("Page Down on the speed bar") << "Tab PgDown" << 1 << "Seguinte" << 5;
