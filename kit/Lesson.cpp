@@ -112,7 +112,7 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
     Label2->adjustSize();
     const QRect label3 = twipsRect(content.label3At.x(), content.label3At.y(), 615, 255);
     Label3 = resultLabel(Opções, "Label3", label3, Qt::black,
-                         QStringLiteral("Clique aqui, ou escreva um número, para ir para essa página."), pageFont());
+                         QStringLiteral("Clique aqui, ou escreva o número de uma página, para ir para ela."), pageFont());
     Label3->installEventFilter(this);
     // The step box lies over Label3 with its look while a step is typed.
     stepBox_ = new QLineEdit(Opções);
@@ -275,13 +275,16 @@ void LessonPage::keyPressEvent(QKeyEvent* event) {
 }
 
 void LessonPage::openStepBox(const QString& typed) {
-    stepBox_->setText(typed);
+    // A click offers the step shown, selected, to be typed over; a digit starts the number.
+    if (typed.isEmpty()) {
+        stepBox_->setText(Label3->text() == QLatin1String("Final") ? QString() : Label3->text());
+        stepBox_->selectAll();
+    } else {
+        stepBox_->setText(typed);
+    }
     stepBox_->show();
     stepBox_->raise();
     stepBox_->setFocus(Qt::OtherFocusReason);
-    if (typed.isEmpty()) stepBox_->setText(Label3->text() == QLatin1String("Final") ? QString() : Label3->text());
-    stepBox_->selectAll();
-    if (!typed.isEmpty()) stepBox_->deselect();
 }
 
 void LessonPage::stepBoxEntered() {
