@@ -69,15 +69,17 @@ void GraphPage::drawOnEnter(QLineEdit* box) {
     });
 }
 
-void GraphPage::buildValueTable(QWidget* parent, QRect place, values::PageWords words) {
+void GraphPage::buildValueTable(QWidget* parent, QRect place, values::PageWords words, QWidget* tabAfter) {
     TabelaValores = new QPushButton(QStringLiteral("Tabela de valores"), parent);
     TabelaValores->setObjectName(QStringLiteral("TabelaValores"));
     TabelaValores->setGeometry(place);
     TabelaValores->setFont(pageFont());
     TabelaValores->setToolTip(QStringLiteral(
         "Clique aqui para ver a tabela de valores de x e de f(x) a partir da qual foi calculado o último limite."));
-    // A click leaves the keyboard where it was (a text box of the page).
-    TabelaValores->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the keyboard where it was (a text box of the page); Tab
+    // still reaches it, so the table opens from the keyboard too.
+    TabelaValores->setFocusPolicy(Qt::TabFocus);
+    if (tabAfter) QWidget::setTabOrder(tabAfter, TabelaValores);
     valueTable_ = new ValueTableWindow(this, std::move(words));
     connect(TabelaValores, &QAbstractButton::clicked, this, &GraphPage::TabelaValores_Click);
 }

@@ -66,7 +66,8 @@ protected:
     // The table of values of the page's last limit: its button
     // ("TabelaValores") at `place` in `parent`, which opens the table's
     // window, made now and hidden; `words` are the result labels' texts.
-    void buildValueTable(QWidget* parent, QRect place, values::PageWords words);
+    // Tab reaches the button right after `tabAfter` (the box of the point).
+    void buildValueTable(QWidget* parent, QRect place, values::PageWords words, QWidget* tabAfter);
     // A limit decided, written to the result label `source`: the table shows it.
     void tableLimit(values::Limit limit, const QObject* source);
 

@@ -116,6 +116,11 @@ menu_item() {
   local window=$1 steps=$2
   xdotool windowactivate --sync "$window" 2>/dev/null || true
   sleep 0.3
+  # Escape first: an Alt released over the window (after Alt+F4 on another,
+  # or Alt+F F) may have left its menu bar in keyboard navigation, which the
+  # next Alt would leave instead of entering.
+  xdotool key Escape
+  sleep 0.1
   xdotool key --clearmodifiers alt
   sleep 0.2
   for _ in $(seq 1 "$steps"); do xdotool key Right; done
@@ -240,12 +245,14 @@ projector_check() {
   # The graph window: the first white pixel of the row 400, then the white
   # run through that row down its column a few pixels further in (left of
   # the axes' ends), 627 design pixels long.
-  x0=$(pixels "$file" row 400 | awk '$2 == 255 && $3 == 255 && $4 == 255 { print $1; exit }')
+  # (awk reads to the end: an early exit would break the pipe under pipefail)
+  x0=$(pixels "$file" row 400 | awk 'x0 == "" && $2 == 255 && $3 == 255 && $4 == 255 { x0 = $1 } END { print x0 }')
   if [ -z "$x0" ]; then fail "projector: no graph window in $file"; return; fi
   read -r y0 run < <(pixels "$file" column $((x0 + 4)) |
     awk '{ white = $2 == 255 && $3 == 255 && $4 == 255 }
          white && start == "" { start = $1 }
-         !white && start != "" { if (start <= 400 && $1 > 400) { print start, $1 - start; exit } start = "" }')
+         !white && start != "" && found == "" { if (start <= 400 && $1 > 400) found = start " " ($1 - start); start = "" }
+         END { print found }')
   k=$(awk -v r="$run" 'BEGIN { printf "%.4f", r / 627 }')
   # The client is 710 design pixels tall from 78 above the graph's client.
   awk -v y0="$y0" -v k="$k" 'BEGIN { top = y0 - 78 * k; bottom = top + 710 * k;

@@ -145,7 +145,7 @@ void Form10::buildLimitFrames(QWidget* area) {
                           QStringLiteral("Aqui aparece o valor do limite lateral à direita."));
     // The table of values of the page's last limit, right of the point and
     // above the result labels' column.
-    buildValueTable(LimitesLaterais, twipsRect(2760, 420, 2580, 375), {infinite::kNo, 2});
+    buildValueTable(LimitesLaterais, twipsRect(2760, 420, 2580, 375), {infinite::kNo, 2}, ValorPonto);
 
     Frame1 = group(area, "Frame1", QStringLiteral("Limites quando x tende para infinito"), 5520, 1620);
     MenosInfinito =

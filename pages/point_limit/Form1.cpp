@@ -190,7 +190,7 @@ void Form1::buildLimitAndSpeed(QWidget* area) {
     Parar = pause.Parar;
     Continuar = pause.Continuar;
     // The table of values beside the results, right of the point.
-    buildValueTable(Frame7, {190, 20, 157, 22}, {"Não", 2});
+    buildValueTable(Frame7, {190, 20, 157, 22}, {"Não", 2}, PontoLimite);
 
     // Speed.
     Frame8 = group(area, "Frame8", QStringLiteral("Velocidade"), twipsRect(9620, 8040, 5530, 1095));

@@ -284,7 +284,7 @@ private slots:
     void tabOrder() {
         QCOMPARE(tabChain(page),
                  (QStringList{"Função1", "DesenharGráfico", "ApagarGráfico", "CorGráfico", "CorFundo",
-                              "CopiarFunção", "EixosRad", "Exemplos", "ValorPonto", "LateralInfinitoEsquerda",
+                              "CopiarFunção", "EixosRad", "Exemplos", "ValorPonto", "TabelaValores", "LateralInfinitoEsquerda",
                               "LateralInfinitoDireita", "MenosInfinito", "MaisInfinito", "Verticais", "Oblíquas",
                               "HorizontalEsquerda", "HorizontalDireita", "HScroll1"}));
     }

@@ -984,7 +984,7 @@ private slots:
         QCOMPARE(tabChain(page),
                  (QStringList{"Função1", "FimEsq", "AbertaEsquerda", "FechadaEsquerda", "SemBolaEsquerda",
                               "DesenharLinha", "Função2", "InícioDir", "AbertaDireita", "FechadaDireita",
-                              "SemBolaDireita", "PontoX", "PontoY", "PontoLimite", "LimiteEsquerda", "LimiteDireita",
+                              "SemBolaDireita", "PontoX", "PontoY", "PontoLimite", "TabelaValores", "LimiteEsquerda", "LimiteDireita",
                               "Parar", "Continuar", "HScroll1", "Desenhar", "ApagarGráfico", "CorGráfico",
                               "CorFundo", "EixosRad", "CopiarFunção", "Exemplos"}));
     }

@@ -922,8 +922,8 @@ private slots:
         QTest::newRow("Space on the last page does not close") << syntax << "End Space" << 3 << "SetaD";
         QTest::newRow("Escape closes") << syntax << "PgDown Esc" << 0 << "";
         QTest::newRow("Tab to Fechar, then Enter closes") << syntax << "Tab Return" << 0 << "";
-        QTest::newRow("instructions: End") << WindowId::Form6 << "End" << 23 << "SetaE";
-        QTest::newRow("instructions: End, Page Up") << WindowId::Form6 << "End PgUp" << 22 << "SetaD";
+        QTest::newRow("instructions: End") << WindowId::Form6 << "End" << 24 << "SetaE";
+        QTest::newRow("instructions: End, Page Up") << WindowId::Form6 << "End PgUp" << 23 << "SetaD";
         QTest::newRow("comments: Page Down") << WindowId::Form11 << "PgDown" << 2 << "SetaD";
         QTest::newRow("defined functions: End, Left") << WindowId::Form4 << "End Left" << 22 << "SetaD";
     }
@@ -1004,7 +1004,7 @@ private slots:
         QTest::newRow("defined functions") << WindowId::Form4 << "FunçõesDefinidas" << "FUNÇÕES DEFINIDAS"
                                            << 23 << QSize(483, 731) << QSize(469, 649) << true << true;
         QTest::newRow("instructions") << WindowId::Form6 << "Instruções"
-                                      << "INSTRUÇÕES" + QString(35, ' ') << 23 << QSize(613, 741)
+                                      << "INSTRUÇÕES" + QString(35, ' ') << 24 << QSize(613, 741)
                                       << QSize(589, 625) << true << false;
         QTest::newRow("comments") << WindowId::Form11 << "Comentários" << "COMENTÁRIOS" << 19
                                   << QSize(613, 741) << QSize(589, 625) << false << false;

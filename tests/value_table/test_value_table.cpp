@@ -4,6 +4,7 @@
 
 #include "kit/ValueTable.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -160,7 +161,7 @@ TEST(ValueTable, PointsWrittenAsTheTextbooksDo) {
 limits::Sequence sequence(std::size_t n, int withoutValue = 0) {
     limits::Sequence s;
     for (std::size_t k = 0; k < n; ++k) {
-        s.xs.push_back(1 + 0.1 / double(1 << k));
+        s.xs.push_back(1 + std::ldexp(0.1, -int(k)));
         s.ys.push_back(double(k));
     }
     s.withoutValue = withoutValue;
