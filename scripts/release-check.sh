@@ -297,6 +297,9 @@ lesson_comes_back() {
   local at="${screen_w}x${screen_h}" lesson viewer changed
   xdotool windowactivate --sync "$title" 2>/dev/null || true
   sleep 0.3
+  # Escape first, as menu_item does: the title page's menu bar out of keyboard navigation.
+  xdotool key Escape
+  sleep 0.1
   xdotool key --clearmodifiers alt+l
   lesson=$(wait_for_new_active "$title")
   if [ -z "$lesson" ]; then fail "coming back: the limit lesson did not open at $at"; return; fi
