@@ -234,6 +234,25 @@ void Runner::stop() {
     afterPause_ = {};
 }
 
+void Runner::finishNow() {
+    if (!running_) return;
+    alarm_->cancel();
+    paused_ = false;
+    if (approach_) approach_->afterPause(frameShown_);
+    frameShown_ = false;
+    afterPause_ = {};
+    for (;;) {
+        Step step = next_();
+        if (step.kind == Step::Kind::Done) break;
+        if (step.kind == Step::Kind::Frame && approach_) approach_->passed(step.x, step.y);
+    }
+    running_ = false;
+    const std::function<void()> finish = std::move(finish_);
+    next_ = {};
+    finish_ = {};
+    if (finish) finish();
+}
+
 // ---- Parar and Continuar ----------------------------------------------------------
 
 PauseButtons::PauseButtons(Runner& runner, QToolButton* parar, QToolButton* continuar, Enabling enabling)
@@ -272,6 +291,14 @@ bool PauseButtons::pressByKey() {
     if (front->isHidden() || !front->isEnabled()) return false;
     front->click();
     return true;
+}
+
+void PauseButtons::reset(bool running) {
+    parar_->show();
+    parar_->setEnabled(running);
+    continuar_->hide();
+    continuar_->setEnabled(false);
+    podeContinuar_ = true;  // no hold any more
 }
 
 // ---- Input lock ----------------------------------------------------------------------

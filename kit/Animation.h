@@ -91,8 +91,8 @@ public:
     // before the screen is due).
     void passed(double x, double y);
     // Back from the event loop: the guide lines of a frame shown before the
-    // pause taken away; or, when the window was drawn afresh meanwhile (the
-    // page was activated), the walk's settings and markers back instead.
+    // pause taken away; or, when the window was drawn afresh meanwhile, the
+    // walk's settings and markers back instead.
     void afterPause(bool linesShown);
     // Whether the last step's frame was drawn.
     bool drawn() const { return lastDrawn_; }
@@ -175,8 +175,13 @@ public:
     void pause();
     // Continuar: it goes on with its next step.
     void resume();
-    // Abandons the animation (its page is closing): no finish.
+    // Abandons the animation (its page is closing, a lesson leaves the
+    // step): no finish.
     void stop();
+    // Ends the animation at once, running or paused: every step left is
+    // computed and none drawn, the guide lines of the frame shown go, then
+    // the finish runs as at the end of the walk.
+    void finishNow();
 
 private:
     void tick();
@@ -218,6 +223,9 @@ public:
     // The Escape key: while an animation runs, presses the button in front
     // (Parar or Continuar) when it is enabled. False when it pressed none.
     bool pressByKey();
+    // The pair as an animation starts (`running`: Parar in front and
+    // enabled) or once it is over or left (Parar in front, both disabled).
+    void reset(bool running);
 
 private:
     Runner& runner_;

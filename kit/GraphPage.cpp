@@ -99,7 +99,8 @@ void GraphPage::loadGraph() {
 }
 
 void GraphPage::Form_Activate() {
-    DesenharEixos();
+    if (!framed_) DesenharEixos();
+    framed_ = true;
     Função1->setFocus();
 }
 

@@ -74,7 +74,9 @@ protected:
     // The default load: the persistent surface shown, colours 9 and 15, axes
     // in units, no graph drawn.
     void loadGraph();
-    // Each activation: the empty frame, the focus in the function box.
+    // Each activation: the focus in the function box; the first also draws
+    // the empty frame. Coming back to the page keeps its graph, balls and
+    // results (and a walk goes on over its graph).
     void Form_Activate() override;
     void DesenharEixos() { graph_.DesenharEixos(); }
     void BloquearEntradas() { lock_->BloquearEntradas(); }
@@ -124,6 +126,7 @@ protected:
     bool GráficoDesenhado = false;
 
 private:
+    bool framed_ = false;  // the first activation drew the frame
     void ApagarGráfico_Click();
     void CorGráfico_Click();
     void CorFundo_Click();

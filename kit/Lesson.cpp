@@ -12,10 +12,13 @@
 #include "kit/Widgets.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegion>
 #include <QToolButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace kit {
@@ -47,7 +50,7 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
                        QWidget* parent)
     : PageWindow(id, nav, platform, parent),
       plan_(content.plan),
-      axesOnActivation_(content.axesOnActivation),
+      axesWhenFirstShown_(content.axesWhenFirstShown),
       graph_(client(), kLessonFrame) {
     QWidget* area = client();
     Label1 = label(area, "Label1", QString::fromUtf8(content.title), {},
@@ -107,8 +110,22 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
     Label2 = label(Opções, "Label2", QStringLiteral("Página activa:"), {}, pageFont(), kBlue);
     Label2->move(twipsPoint(content.label2At.x(), content.label2At.y()));
     Label2->adjustSize();
-    Label3 = resultLabel(Opções, "Label3", twipsRect(content.label3At.x(), content.label3At.y(), 615, 255),
-                         Qt::black, {}, pageFont());
+    const QRect label3 = twipsRect(content.label3At.x(), content.label3At.y(), 615, 255);
+    Label3 = resultLabel(Opções, "Label3", label3, Qt::black,
+                         QStringLiteral("Clique aqui, ou escreva o número de uma página, para ir para ela."), pageFont());
+    Label3->installEventFilter(this);
+    // The step box lies over Label3 with its look while a step is typed.
+    stepBox_ = new QLineEdit(Opções);
+    stepBox_->setObjectName(QStringLiteral("CaixaPágina"));
+    stepBox_->setGeometry(label3);
+    stepBox_->setFont(pageFont());
+    stepBox_->setAlignment(Qt::AlignCenter);
+    stepBox_->setMaxLength(2);
+    stepBox_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: #ff0000; }"));
+    stepBox_->setToolTip(QStringLiteral("Escreva o número da página e carregue em Enter."));
+    stepBox_->hide();
+    stepBox_->installEventFilter(this);
+    connect(stepBox_, &QLineEdit::returnPressed, this, &LessonPage::stepBoxEntered);
 
     if (const auto& controls = content.animationControls) {
         const QRect pauseButton = twipsRect(controls->pauseAt.x(), controls->pauseAt.y(), 615, 615);
@@ -119,6 +136,7 @@ LessonPage::LessonPage(WindowId id, Navigator& nav, Platform& platform, const Le
         HScroll1 = speedBar(Opções, twipsRect(controls->speedBarAt.x(), controls->speedBarAt.y(), 1815, 315));
         pace_.emplace(platform, HScroll1);
         runner_.emplace(*this, *pace_);
+        // Parar is enabled only while an animation runs, Continuar while it is held.
         pauseButtons_.emplace(*runner_, Parar, Continuar, PauseButtons::Enabling::WhilePaused);
         connect(Parar, &QAbstractButton::clicked, this, [this] { pauseButtons_->Parar_Click(); });
         connect(Continuar, &QAbstractButton::clicked, this, [this] { pauseButtons_->Continuar_Click(); });
@@ -154,35 +172,78 @@ void LessonPage::Form_Load(bool noFrame) {
 }
 
 void LessonPage::Form_Activate() {
-    if (axesOnActivation_) graph_.DesenharEixos();
+    // Bare axes under the cover at the first showing; coming back to the
+    // page keeps what it shows, a running animation goes on over its graph.
+    if (axesWhenFirstShown_ && !shownBefore_ && PáginaActiva == 0) graph_.DesenharEixos();
+    shownBefore_ = true;
 }
 
 void LessonPage::Seguinte_Click() {
-    const lesson::Step& row = plan_.step(advance());
-    setButtons(row.before);
-    showPicture(row.picture);
-    carryOut(row.graph, [this, &row] { finishStep(row); });
+    if (runner_ && runner_->running()) {
+        runner_->finishNow();
+        return;
+    }
+    if (PáginaActiva >= plan_.lastStep()) {
+        showStep(plan_.lastStep());
+        return;
+    }
+    enterStep(PáginaActiva + 1, true);
 }
 
-void LessonPage::Anterior_Click() {
-    PáginaActiva = qint16(plan_.replayedStep(PáginaActiva) - 1);
-    Seguinte_Click();
+void LessonPage::Anterior_Click() { showStep(std::max(1, PáginaActiva - 1)); }
+
+void LessonPage::showStep(int n) {
+    leaveAnimation();
+    const lesson::StepState state = plan_.state(std::max(1, n));
+    for (int k = state.rebuiltAt; k >= 1 && k < state.step; ++k) {
+        carryOut(plan_.step(k).graph, [] {});
+        if (runner_ && runner_->running()) runner_->finishNow();
+    }
+    enterStep(state.step, false);
 }
 
-int LessonPage::advance() {
-    hideAllPictures();
+void LessonPage::enterStep(int n, bool animate) {
+    const lesson::StepState state = plan_.state(n);
     Image5->hide();
-    ++PáginaActiva;
+    PáginaActiva = qint16(state.step);
     Label3->setText(QString::number(PáginaActiva));
-    if (PáginaActiva > plan_.lastStep()) PáginaActiva = qint16(plan_.lastStep());
-    return PáginaActiva;
+    const bool animating = animate && state.animated && runner_;
+    if (animating) showControls(state.during, true);
+    carryOut(plan_.step(state.step).graph, [this] { finishStep(); });
+    if (!animating && runner_ && runner_->running()) runner_->finishNow();
 }
 
-void LessonPage::setButtons(const lesson::Buttons& b) {
-    if (b.Anterior) Anterior->setEnabled(*b.Anterior);
-    if (b.Seguinte) Seguinte->setEnabled(*b.Seguinte);
-    if (b.Parar && Parar) Parar->setEnabled(*b.Parar);
-    if (b.Continuar && Continuar) Continuar->setEnabled(*b.Continuar);
+void LessonPage::finishStep() {
+    const lesson::StepState state = plan_.state(PáginaActiva);
+    if (state.final) Label3->setText(QStringLiteral("Final"));
+    showControls(state.atEnd, false);
+    // Whether the step ends at once or after its animation.
+    keys_->refocus();
+}
+
+void LessonPage::showControls(const lesson::Controls& c, bool waiting) {
+    hideAllPictures();
+    if (c.picture >= 0 && c.picture < int(Image4.size()) && Image4[std::size_t(c.picture)]) {
+        TextPicture* picture = Image4[std::size_t(c.picture)];
+        picture->setNextSentence(waiting ? std::optional<QString>(QStringLiteral(
+                                               "Espere pelo fim da animação, ou carregue em «Seguinte» para a ver "
+                                               "já no fim."))
+                                         : std::nullopt);
+        picture->show();
+    }
+    Anterior->setEnabled(c.anterior);
+    Seguinte->setEnabled(c.seguinte);
+    if (pauseButtons_) pauseButtons_->reset(c.parar);
+}
+
+void LessonPage::leaveAnimation() {
+    if (!runner_ || !runner_->running()) return;
+    runner_->stop();
+    // The window is drawn afresh next: the walk's screen-only dotted pen goes.
+    Picture1->setDrawMode(DrawMode::CopyPen);
+    Picture1->setDrawStyle(DrawStyle::Solid);
+    Picture1->setAutoRedraw(true);
+    pauseButtons_->reset(false);
 }
 
 void LessonPage::carryOut(const lesson::GraphAction& action, std::function<void()> then) {
@@ -203,15 +264,51 @@ void LessonPage::carryOut(const lesson::GraphAction& action, std::function<void(
     then();
 }
 
-void LessonPage::finishStep(const lesson::Step& row) {
-    if (row.final) Label3->setText(QStringLiteral("Final"));
-    if (row.pictureAfter >= 0) {
-        showPicture(row.picture, false);
-        showPicture(row.pictureAfter);
+void LessonPage::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (event->modifiers() == Qt::NoModifier && text.size() == 1 && text[0].isDigit()) {
+        openStepBox(text);
+        event->accept();
+        return;
     }
-    setButtons(row.after);
-    // Whether the step ends at once or after its animation.
+    PageWindow::keyPressEvent(event);
+}
+
+void LessonPage::openStepBox(const QString& typed) {
+    // A click offers the step shown, selected, to be typed over; a digit starts the number.
+    if (typed.isEmpty()) {
+        stepBox_->setText(Label3->text() == QLatin1String("Final") ? QString() : Label3->text());
+        stepBox_->selectAll();
+    } else {
+        stepBox_->setText(typed);
+    }
+    stepBox_->show();
+    stepBox_->raise();
+    stepBox_->setFocus(Qt::OtherFocusReason);
+}
+
+void LessonPage::stepBoxEntered() {
+    bool ok = false;
+    const int n = stepBox_->text().trimmed().toInt(&ok);
+    stepBox_->hide();
+    if (ok && n >= 1 && n <= plan_.lastStep()) showStep(n);
     keys_->refocus();
+}
+
+bool LessonPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label3 && event->type() == QEvent::MouseButtonPress) {
+        openStepBox({});
+        return true;
+    }
+    if (watched == stepBox_) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            stepBox_->hide();
+            keys_->refocus();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) stepBox_->hide();
+    }
+    return PageWindow::eventFilter(watched, event);
 }
 
 void LessonPage::showPicture(int k, bool shown) {

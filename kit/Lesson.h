@@ -6,8 +6,12 @@
 // and, in a lesson with animations, Parar, Continuar and the speed bar. It
 // carries out the lesson's steps (kit::lesson::Plan): the buttons, the
 // pictures, the example graphs, the balls and the approach animations on the
-// page's runner. The keyboard and a presenter remote step it (kit::StepKeys);
-// after each step the focus is back on Seguinte.
+// page's runner. A step is a state: Seguinte carries out the next step (its
+// animation on the runner, or finishes a running one at once); Anterior and
+// a step typed into the step box show their step at once, rebuilt from the
+// step that drew its window, as going forward leaves it. Coming back to the
+// page changes nothing. The keyboard and a presenter remote step it
+// (kit::StepKeys); after each step the focus is back on Seguinte.
 
 #include "kit/Animation.h"
 #include "kit/GraphWindow.h"
@@ -23,7 +27,9 @@
 
 class Overlay;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QScrollBar;
 class QToolButton;
 class Surface;
@@ -40,12 +46,12 @@ struct LessonContent {
     QPoint titleAt;
     QPoint opçõesAt;     // the "Opções" frame, 5535 x 1215
     QPoint label2At;     // "Página activa:", in the frame
-    QPoint label3At;     // the step shown, 615 x 255, in the frame
+    QPoint label3At;     // the step shown, 615 x 255, in the frame; a step typed there is shown
     const char* folder;  // the pictures: ":/lessons/<folder>/capa.html" and "NN.html"
     int lastPicture;     // Image4(0) .. Image4(lastPicture)
     int unusedPicture;   // an index that no step shows (no picture made), or -1
     int coverLeft;       // Image5's left edge in the graph window (layout units; 0 or less)
-    lesson::Plan plan;   // the steps and Anterior's replay rule
+    lesson::Plan plan;   // the steps
 
     // In the frame, for a lesson with animations: Parar and Continuar on one
     // spot (615 x 615) and the speed bar HScroll1 (1815 x 315).
@@ -56,9 +62,9 @@ struct LessonContent {
     std::optional<AnimationControls> animationControls = {};
     // The arrowheads hidden at load: no frame on the white window before step 1.
     bool noFrameUntilFirstStep = false;
-    // Each activation of the page draws bare axes again (the step and its
-    // picture stay); otherwise coming back to the page changes nothing.
-    bool axesOnActivation = false;
+    // The first showing draws bare axes under the cover. Coming back to the
+    // page never changes what it shows.
+    bool axesWhenFirstShown = false;
 };
 
 // The design size of a step's picture in the column right of the graph
@@ -76,24 +82,44 @@ protected:
                QWidget* parent = nullptr);
 
     void Form_Activate() override;
+    // A digit opens the step box with it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The shared start: picture 0 and the cover, step 0, only Seguinte enabled;
     // with `noFrame` the arrowheads hidden too.
     void Form_Load(bool noFrame);
+    // The next step, its animation on the runner; during an animation, its end at once.
     void Seguinte_Click();
-    // Goes back by replaying the step the lesson's rule names.
+    // The step before, at once.
     void Anterior_Click();
 
-    // Seguinte's common start: every step picture and the cover hidden,
-    // PáginaActiva one further and written in Label3, then kept at the last step.
-    int advance();
-    void setButtons(const lesson::Buttons& buttons);
+    // Step n (1 to the last) at once, as going forward from the start leaves
+    // it: a running animation left, the window rebuilt from the step that
+    // drew it afresh, the steps after that carried out at once.
+    void showStep(int n);
+    // Step n carried out on the window the step before left: its picture,
+    // step number and controls, its graph action (with `animate`, an
+    // animation runs on the runner; otherwise it ends at once).
+    void enterStep(int n, bool animate);
+    // Once the step's action is over: "Final", the picture after, the
+    // buttons, the focus on Seguinte.
+    void finishStep();
+    // The picture and the buttons; `waiting`: during an animation, the
+    // picture's sentence on how to go on says to wait for its end.
+    void showControls(const lesson::Controls& controls, bool waiting);
+    // A running or paused animation abandoned, the window's drawing settings
+    // back to normal.
+    void leaveAnimation();
     // A step's graph action carried out, then `then` (at once, or at the end
     // of its animation).
     void carryOut(const lesson::GraphAction& action, std::function<void()> then);
-    // What a step does once its graph action is done.
-    void finishStep(const lesson::Step& step);
+
+    // The step box: opened over Label3 (by a click on it or a digit typed),
+    // Enter shows the step typed, Escape or leaving it closes it.
+    void openStepBox(const QString& typed);
+    void stepBoxEntered();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Image4(k), shown or hidden (nothing for the unused index).
     void showPicture(int k, bool shown = true);
@@ -109,13 +135,14 @@ private:
     // Marks drawn on what the window holds.
     void drawMarks(lesson::Graph marks);
 
-    // An approach animation: its start graph and pause buttons, its passes on
-    // the runner, then its end and `then`.
+    // An approach animation: its start graph, its passes on the runner, then
+    // its end and `then`.
     void animate(const lesson::Animation& animation, std::function<void()> then);
     void endAnimation(const lesson::Animation& animation);
 
     lesson::Plan plan_;
-    bool axesOnActivation_;
+    bool axesWhenFirstShown_;
+    bool shownBefore_ = false;
 
     GraphWindow graph_;
     Surface* Picture1 = nullptr;
@@ -128,6 +155,7 @@ private:
     QToolButton* Anterior = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
+    QLineEdit* stepBox_ = nullptr;  // over Label3 while a step is typed
     qint16 PáginaActiva = 0;
     // Page Down, Page Up, Right, Left and Enter on Seguinte and Anterior.
     StepKeys* keys_ = nullptr;

@@ -2,7 +2,7 @@
 // step before drew, a purple one shows x on the x axis and a lime one the
 // value on the y axis, with dotted guide lines to both axes; the page's
 // runner carries them out, pausing after each frame, where Parar may hold
-// them.
+// them; Seguinte finishes one at once (Runner::finishNow), with the same end.
 
 #include "kit/Lesson.h"
 
@@ -34,10 +34,6 @@ void LessonPage::animate(const lesson::Animation& a, std::function<void()> then)
         return;
     }
     if (a.startGraph) drawGraph(*a.startGraph);
-    if (a.enablePauseButtons) {
-        Parar->setEnabled(true);
-        Continuar->setEnabled(true);
-    }
     auto approach = std::make_unique<Approach>(graph_, Markers{Image1[0], Image1[1], Image1[2]}, kLessonStyle);
     approach->begin();
     // The passes one after another; the balls end each pass on its last x.
@@ -79,15 +75,13 @@ void LessonPage::endAnimation(const lesson::Animation& a) {
     for (const lesson::EndAction& action : a.atEnd) {
         if (const auto* ball = std::get_if<lesson::Ball>(&action)) showBall(ball->icon, ball->x, ball->y);
         if (const auto* segment = std::get_if<lesson::Segment>(&action)) {
-            // Dotted, on the screen only, with the pen of the guide lines.
-            if (segment->notMergePen) Picture1->setDrawMode(DrawMode::NotMergePen);
+            // Dotted, on the screen only, with the pen of the guide lines:
+            // the same pixels whether the walk ran or was finished at once.
+            Picture1->setDrawStyle(DrawStyle::Dot);
+            Picture1->setDrawMode(segment->notMergePen ? DrawMode::NotMergePen : DrawMode::Invert);
             Picture1->Line(float(segment->x1), float(segment->y1), float(segment->x2), float(segment->y2), QBColor(0));
         }
         if (const auto* hide = std::get_if<lesson::Hide>(&action)) Image1[std::size_t(hide->icon)]->hide();
-        if (const auto* pause = std::get_if<lesson::PauseButtonsEnabled>(&action)) {
-            Parar->setEnabled(pause->enabled);
-            Continuar->setEnabled(pause->enabled);
-        }
     }
     // Copy mode again; the drawing stays on the screen only until the next graph.
     Picture1->setDrawMode(DrawMode::CopyPen);

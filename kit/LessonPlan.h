@@ -1,7 +1,7 @@
 #pragma once
-// A lesson as data: its steps (the buttons before, the picture, what the
-// graph does, the picture and buttons after), Anterior's replay rule, and the
-// marks and animations its graphs are made of. Plain C++ (no Qt), so that a
+// A lesson as data: its steps (the picture, what the graph does, the picture
+// after), the state each step leaves (StepState: what any way of reaching it
+// shows), and the marks and animations its graphs are made of. Plain C++ (no Qt), so that a
 // lesson's tables live in its logic library and are tested without widgets;
 // the kit's LessonPage carries the steps out.
 
@@ -79,8 +79,8 @@ struct BallAction {
 struct Pass {
     double from, to, step;
 };
-// A dotted segment drawn at the end, in the invert mode the pass left or in
-// the not-merge-pen mode.
+// A dotted segment drawn at the end, on the screen only: inverting the
+// pixels, or in the not-merge-pen mode.
 struct Segment {
     double x1, y1, x2, y2;
     bool notMergePen;
@@ -88,17 +88,13 @@ struct Segment {
 struct Hide {
     int icon;
 };
-struct PauseButtonsEnabled {
-    bool enabled;
-};
-using EndAction = std::variant<Ball, Segment, Hide, PauseButtonsEnabled>;
+using EndAction = std::variant<Ball, Segment, Hide>;
 
 struct Animation {
     Function f;
     bool tolerant;  // a value that is not a number keeps the previous one
     std::span<const Pass> passes;
     std::optional<Graph> startGraph;  // drawn afresh before the passes
-    bool enablePauseButtons;          // Parar and Continuar enabled at the start
     std::span<const EndAction> atEnd;
 };
 
@@ -125,35 +121,54 @@ using GraphAction = std::variant<std::monostate, ExampleGraph, BallAction, Anima
 
 // ---- Steps ---------------------------------------------------------------------
 
-// The buttons a step enables (true) or disables (false); unset ones are left
-// as they are.
-struct Buttons {
-    std::optional<bool> Anterior = {}, Seguinte = {}, Parar = {}, Continuar = {};
-};
-
-// Seguinte: the buttons `before`, picture `picture` (an Image4 index) shown,
-// the graph action; once it is done (at once, or at the end of its
-// animation) "Final" in the step label if `final`, `pictureAfter` shown
-// instead of `picture` if set, and the buttons `after`.
+// Seguinte: picture `picture` (an Image4 index) shown and the graph action
+// carried out; once it is done (at once, or at the end of its animation)
+// `pictureAfter` shown instead of `picture` if set, and "Final" in the step
+// label if `final`.
 struct Step {
-    Buttons before;
     int picture;
     GraphAction graph;
     int pictureAfter = -1;
-    Buttons after = {};
     bool final = false;
 };
 
-// Anterior from the steps first..last replays step `replayed` (Seguinte from
-// the step before it); kStepBefore replays the step before the current one.
-struct Replay {
-    int first, last, replayed;
+// Whether a graph action draws the window afresh: an example graph, or an
+// animation with a start graph. The steps after it build on what it drew.
+inline bool drawsAfresh(const GraphAction& action) {
+    if (std::holds_alternative<ExampleGraph>(action)) return true;
+    const auto* a = std::get_if<Animation>(&action);
+    return a && a->startGraph.has_value();
+}
+
+// What the step's controls show: the picture, and which of Anterior,
+// Seguinte and Parar are enabled.
+struct Controls {
+    int picture = 0;
+    bool anterior = false, seguinte = true, parar = false;
 };
-inline constexpr int kStepBefore = 0;
+
+// Step n as a state: what the page shows at it however it was reached
+// (Seguinte, Anterior, a jump), as going forward from the start leaves it.
+struct StepState {
+    int step = 0;        // 0 (the cover) to the last step
+    // The step whose action drew the window afresh that this one builds on:
+    // showing step n at once carries out the actions of steps rebuiltAt..n
+    // (0: none yet, the window as the page was shown).
+    int rebuiltAt = 0;
+    bool animated = false;  // its own action is an animation
+    bool final = false;     // "Final" in the step label once the action is over
+    // While its animation runs Parar is enabled (and the picture's sentence
+    // that asks for Seguinte waits for the end); Seguinte finishes it at
+    // once, Anterior leaves it for the step before.
+    Controls during;
+    Controls atEnd;
+};
 
 struct Plan {
     std::span<const Step> steps;  // step k is steps[k - 1]
-    std::span<const Replay> replays;
+    // Seguinte stays enabled at the last step (it shows the step again);
+    // otherwise it is disabled there.
+    bool seguinteAtLastStep = true;
 
     int lastStep() const { return int(steps.size()); }
     // Step k, 1 to lastStep() (values outside are kept to that range).
@@ -172,12 +187,29 @@ struct Plan {
             }
         return longest;
     }
-    // The step Anterior replays from step `current`; a step in no row of the
-    // replay table replays itself.
-    int replayedStep(int current) const {
-        for (const Replay& r : replays)
-            if (current >= r.first && current <= r.last) return r.replayed == kStepBefore ? current - 1 : r.replayed;
-        return current;
+    // The state of step n (kept to 0..lastStep()).
+    StepState state(int n) const {
+        StepState s;
+        s.step = std::clamp(n, 0, lastStep());
+        // Step 0 is the cover, with picture 0 beside it.
+        if (s.step == 0) {
+            s.during = s.atEnd = Controls{0, false, true, false};
+            return s;
+        }
+        for (int k = s.step; k >= 1 && s.rebuiltAt == 0; --k)
+            if (drawsAfresh(step(k).graph)) s.rebuiltAt = k;
+        const Step& row = step(s.step);
+        s.animated = std::holds_alternative<Animation>(row.graph);
+        s.final = row.final;
+        s.atEnd.picture = row.pictureAfter >= 0 ? row.pictureAfter : row.picture;
+        s.atEnd.anterior = s.step >= 2;
+        s.atEnd.seguinte = s.step < lastStep() || seguinteAtLastStep;
+        s.during = s.atEnd;
+        if (s.animated) {
+            s.during.picture = row.picture;
+            s.during.parar = true;
+        }
+        return s;
     }
 };
 

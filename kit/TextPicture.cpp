@@ -89,11 +89,16 @@ bool TextPicture::hasContent() const { return QFile::exists(resource_); }
 const QTextDocument& TextPicture::document() const {
     if (!document_) {
         QFile file(resource_);
-        const QString html =
+        QString html =
             file.open(QIODevice::ReadOnly)
                 ? QString::fromUtf8(file.readAll())
                 : QStringLiteral("<p align=\"center\" style=\"font-size:48pt; color:#808080\"><br><br><br>%1</p>")
                       .arg(missing_.toHtmlEscaped());
+        if (nextSentence_) {
+            static const QRegularExpression next(QStringLiteral("<p class=\"seguinte\">.*?</p>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+            html.replace(next, QStringLiteral("<p class=\"seguinte\">%1</p>").arg(nextSentence_->toHtmlEscaped()));
+        }
         document_ = textPage(html, designSize_.width(), resource_);
         if (pictures_) {
             document_->documentLayout()->registerHandler(QTextFormat::ImageObject,
@@ -118,6 +123,13 @@ const QTextDocument& TextPicture::document() const {
 }
 
 void TextPicture::prepare() const { document().size(); }
+
+void TextPicture::setNextSentence(std::optional<QString> text) {
+    if (text == nextSentence_) return;
+    nextSentence_ = std::move(text);
+    document_.reset();  // laid out again when next painted
+    update();
+}
 
 void TextPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kit {
 
@@ -47,6 +48,10 @@ public:
     // Reads and lays the page out now (with its pictures), so that painting
     // it later makes nothing: a viewer calls it before it shows the page.
     void prepare() const;
+    // While set, the page's sentence on how to go on (its paragraph of class
+    // "seguinte") reads `text` instead; unset, the page's own. A lesson says
+    // so during an animation, when the page's sentence does not apply.
+    void setNextSentence(std::optional<QString> text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +61,7 @@ private:
     QSize designSize_;
     QString missing_;
     PictureSource pictures_;
+    std::optional<QString> nextSentence_;
     mutable std::unique_ptr<QTextDocument> document_;
 };
 

@@ -9,7 +9,9 @@
 # missing, blank, cut by the screen's edge (its title bar or any of its
 # content) or not at the expected factor. Under the window manager it also
 # closes a viewer with the manager's close and brings a minimised viewer back
-# through a page's menu. With the keyboard alone it opens
+# through a page's menu, and coming back to the limit lesson (a viewer
+# opened over it during an animation, a click on the lesson) must leave its
+# window as it was. With the keyboard alone it opens
 # Ficheiro with F10 and with Alt+F, the limit lesson with Alt+L, steps it
 # with Page Down (each step must change the window) and closes it with Alt+F F.
 # At 1920 x 1080 it also tries the
@@ -283,6 +285,88 @@ projector_check() {
   check_window "$page" projector-after "1016" "$factor" 1920 1080
 }
 
+# Coming back to the limit lesson under the window manager keeps its window:
+# step 3's animation, slowed down with the speed bar, is held with Escape;
+# Sintaxe opens over the lesson (Alt+S) and a click on the lesson's graph
+# window (where the viewer leaves it uncovered) brings it back: the lesson's
+# window must be as before, guide lines and all. Resumed, the same again
+# while it runs; at its end the window must be what step 3 typed into the
+# step box shows at once. The screenshots are kept.
+lesson_comes_back() {
+  local title=$1 screen_w=$2 screen_h=$3 factor=$4
+  local at="${screen_w}x${screen_h}" lesson viewer changed
+  xdotool windowactivate --sync "$title" 2>/dev/null || true
+  sleep 0.3
+  # Escape first, as menu_item does: the title page's menu bar out of keyboard navigation.
+  xdotool key Escape
+  sleep 0.1
+  xdotool key --clearmodifiers alt+l
+  lesson=$(wait_for_new_active "$title")
+  if [ -z "$lesson" ]; then fail "coming back: the limit lesson did not open at $at"; return; fi
+  sleep 0.5
+  # The speed bar (Tab from Seguinte) three steps slower; steps 1, 2, then 3.
+  xdotool key Tab Left Left Left Next Next
+  sleep 0.5
+  xdotool key Next
+  sleep 1.5
+  xdotool key Escape
+  sleep 0.5
+  import -window "$lesson" "$shots/$at-comeback-held.png"
+  # A click on the lesson: its graph window, at its left, middle or right
+  # near the bottom, where the viewer does not cover it.
+  back_to_lesson() {
+    xdotool key --clearmodifiers alt+s
+    viewer=$(wait_for_new_active "$lesson")
+    if [ -z "$viewer" ]; then fail "coming back: Sintaxe did not open over the lesson at $at"; return 1; fi
+    sleep 0.5
+    local li vi lx ly lw lh vx vy vw vh px py found=""
+    li=$(xwininfo -id "$lesson"); vi=$(xwininfo -id "$viewer")
+    lx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$li"); ly=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$li")
+    lw=$(sed -n 's/.*Width: *//p' <<<"$li"); lh=$(sed -n 's/.*Height: *//p' <<<"$li")
+    vx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$vi"); vy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$vi")
+    vw=$(sed -n 's/.*Width: *//p' <<<"$vi"); vh=$(sed -n 's/.*Height: *//p' <<<"$vi")
+    for dx in 30 320 600; do
+      px=$(awk -v x="$lx" -v d="$dx" -v f="$factor" 'BEGIN { printf "%d", x + d * f }')
+      py=$(awk -v y="$ly" -v h="$lh" -v f="$factor" 'BEGIN { printf "%d", y + h - 30 * f }')
+      # Outside the viewer and its frame (a margin of 30 pixels).
+      if [ "$px" -lt $((vx - 30)) ] || [ "$px" -gt $((vx + vw + 30)) ] ||
+         [ "$py" -lt $((vy - 40)) ] || [ "$py" -gt $((vy + vh + 30)) ]; then found=1; break; fi
+    done
+    if [ -z "$found" ]; then fail "coming back: the viewer covers the lesson's graph window at $at"; return 1; fi
+    xdotool mousemove "$px" "$py" click 1
+    sleep 1
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$lesson" ] ||
+      { fail "coming back: a click did not bring the lesson back at $at"; return 1; }
+  }
+  back_to_lesson || return
+  import -window "$lesson" "$shots/$at-comeback-held-back.png"
+  changed=$(pixels_changed "$shots/$at-comeback-held.png" "$shots/$at-comeback-held-back.png")
+  [ "$changed" -eq 0 ] || fail "coming back to the held animation changed $changed pixels of the lesson at $at"
+  # Resumed, and the viewer over the lesson again while the walk runs.
+  xdotool key Escape
+  sleep 0.3
+  back_to_lesson || return
+  sleep 12
+  import -window "$lesson" "$shots/$at-comeback-end.png"
+  # Step 2, then step 3 at once, typed into the step box.
+  xdotool key 2 Return
+  sleep 0.5
+  xdotool key 3 Return
+  sleep 1
+  import -window "$lesson" "$shots/$at-comeback-at-once.png"
+  changed=$(pixels_changed "$shots/$at-comeback-end.png" "$shots/$at-comeback-at-once.png")
+  [ "$changed" -eq 0 ] || fail "after coming back mid-walk, step 3 ended $changed pixels away from step 3 shown at once at $at"
+  echo "   coming back: the held walk and the walk's end as before"
+  # The viewer closed (its window manager's close), the lesson closed.
+  xdotool windowactivate --sync "$viewer" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+F4
+  sleep 0.3
+  menu_item "$lesson" 0
+  sleep 0.2
+  xdotool key Return
+  sleep 0.5
+}
+
 run_at() {
   local screen_w=$1 screen_h=$2 factor=$3 display=:$4
   echo "== ${screen_w}x${screen_h}: expected factor $factor"
@@ -334,6 +418,7 @@ run_at() {
       check_window "$viewer" "viewer-$name" "$width" "$factor" "$screen_w" "$screen_h"
     done
     windows_kept "$title" "$screen_w" "$screen_h"
+    lesson_comes_back "$title" "$screen_w" "$screen_h" "$factor"
     if [ "$screen_w" = 1920 ]; then projector_check "$title" "$factor"; fi
   fi
   kill "$app_pid" "$wm_pid" "$xvfb_pid" 2>/dev/null || true

@@ -30,7 +30,7 @@ void goTo(Page& page, int k) {
     }
 }
 
-// Step 3 again and again: Anterior replays step 2 (the jump graph and two
+// Step 3 again and again: Anterior shows step 2 (the jump graph and two
 // marked values, a fraction of a millisecond), Seguinte runs step 3.
 void runStep3(benchmark::State& state, int speed) {
     Page page;
@@ -58,8 +58,8 @@ BENCHMARK(BM_Step3SlowEnd)->Unit(benchmark::kMillisecond);
 void BM_Step3FastEnd(benchmark::State& state) { runStep3(state, 10); }
 BENCHMARK(BM_Step3FastEnd)->Unit(benchmark::kMillisecond);
 
-// Step 39 again and again: from step 40, Anterior replays it (bare axes,
-// then sen(1/x) over [-12, 12]); Seguinte back to 40 only writes "Final".
+// Step 39 again and again: from step 40, Anterior shows it (bare axes, then
+// sen(1/x) over [-12, 12]); Seguinte back to 40 only writes "Final".
 void BM_GraphSenoInverso(benchmark::State& state) {
     Page page;
     goTo(page, 40);

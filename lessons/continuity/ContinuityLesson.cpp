@@ -62,27 +62,22 @@ constexpr Mark kContínuaMenos5[] = {
 // One expression, continuous everywhere; the guide lines meet at (4, 4).
 constexpr Mark kContínuaSeno[] = {Branch{seno, -12, 12}, Dotted{4, 4, 0, 4}, Dotted{4, 4, 4, 0}};
 
-// The buttons a step sets first: Anterior off at the first step, Seguinte off at the last.
-constexpr Buttons kFirst{.Anterior = false, .Seguinte = true};
-constexpr Buttons kBoth{.Anterior = true, .Seguinte = true};
-constexpr Buttons kLast{.Anterior = true, .Seguinte = false};
 constexpr bool kFinal = true;
 
-// Step k is row k - 1; each draws its whole graph afresh.
+// Step k is row k - 1; each draws its whole graph afresh, so any step shows
+// the same whichever way it is reached.
 constexpr Step kSteps[kLastStep] = {
-    {kFirst, 1, ExampleGraph{kDescontínuaSalto}},
-    {kBoth, 2, ExampleGraph{kDescontínuaBuraco}},
-    {kBoth, 3, ExampleGraph{kContínuaEsquerda}},
-    {kBoth, 4, ExampleGraph{kContínuaDireita}},
-    {kBoth, 5, ExampleGraph{kImagemDiferente}},
-    {kBoth, 6, ExampleGraph{kContínuaMenos5}},
-    {kLast, 7, ExampleGraph{kContínuaSeno}, -1, {}, kFinal},
+    {1, ExampleGraph{kDescontínuaSalto}},
+    {2, ExampleGraph{kDescontínuaBuraco}},
+    {3, ExampleGraph{kContínuaEsquerda}},
+    {4, ExampleGraph{kContínuaDireita}},
+    {5, ExampleGraph{kImagemDiferente}},
+    {6, ExampleGraph{kContínuaMenos5}},
+    {7, ExampleGraph{kContínuaSeno}, -1, kFinal},
 };
 
-// Every step draws its whole graph, so going back is the step before done afresh.
-constexpr Replay kReplays[] = {{2, kLastStep, kStepBefore}};
-
-constexpr Plan kPlan{kSteps, kReplays};
+// Seguinte is disabled at the last step.
+constexpr Plan kPlan{kSteps, false};
 
 }  // namespace
 

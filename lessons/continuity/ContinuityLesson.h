@@ -1,14 +1,14 @@
 #pragma once
-// The continuity lesson as data: its seven steps, each a picture, the
-// example graph it draws (branches, dotted guide lines, balls) and the
-// buttons it leaves; Anterior goes back one step. Plain C++: the kit's
-// lesson page carries the steps out; a teacher-facing change touches one row.
+// The continuity lesson as data: its seven steps, each a picture and the
+// example graph it draws (branches, dotted guide lines, balls); Seguinte is
+// disabled at the last. Plain C++: the kit's lesson page carries the steps
+// out; a teacher-facing change touches one row.
 
 #include "kit/LessonPlan.h"
 
 namespace continuity_lesson {
 
-// The steps and Anterior's replay rule.
+// The steps.
 const kit::lesson::Plan& plan();
 
 inline constexpr int kLastStep = 7;

@@ -18,9 +18,8 @@ kit::LessonContent content() {
         .coverLeft = 0,
         .plan = limit_lesson::plan(),
         .animationControls = kit::LessonContent::AnimationControls{.pauseAt = {2520, 360}, .speedBarAt = {3540, 720}},
-        // The graph window shows bare axes (under the cover until step 1) each
-        // time the page becomes active; the step and its picture stay.
-        .axesOnActivation = true,
+        // Bare axes under the cover until step 1.
+        .axesWhenFirstShown = true,
     };
 }
 

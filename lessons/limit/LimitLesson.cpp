@@ -114,32 +114,31 @@ constexpr Pass kBothWays[] = {{0, -12, kDown}, {0, 12, kUp}};
 constexpr EndAction kSaltoEsquerdaEnd[] = {Ball{3, 0, 4}, Segment{0, 4, 2, 4, false}, Hide{1}};
 constexpr EndAction kSaltoDireitaEnd[] = {Ball{7, 0, -3}, Segment{0, -3, 2, -3, true}, Hide{1}};
 constexpr EndAction kMenos2EsquerdaEnd[] = {Ball{3, 0, 8}, Hide{1}};
-constexpr EndAction kMenos2DireitaEnd[] = {Ball{7, 0, 8}, Hide{1}, PauseButtonsEnabled{false}};
-constexpr EndAction kParábolaEnd[] = {Ball{7, 0, 5}, Hide{1}, Hide{0}, PauseButtonsEnabled{false}};
-constexpr EndAction kVerticalEnd[] = {Hide{1}, Hide{0}, PauseButtonsEnabled{false}};
+constexpr EndAction kMenos2DireitaEnd[] = {Ball{7, 0, 8}, Hide{1}};
+constexpr EndAction kParábolaEnd[] = {Ball{7, 0, 5}, Hide{1}, Hide{0}};
+constexpr EndAction kVerticalEnd[] = {Hide{1}, Hide{0}};
 constexpr EndAction kAllHiddenEnd[] = {Hide{0}, Hide{1}, Hide{2}};
 
 constexpr bool kTolerant = true;
-constexpr bool kEnablePause = true;
 constexpr std::nullopt_t kNoGraph = std::nullopt;
 
 // In the order of the Aproximar names.
 constexpr Animation kAnimations[] = {
-    {saltoEsquerda, false, kSaltoEsquerdaPasses, graphOf(P::DesenharSalto), kEnablePause, kSaltoEsquerdaEnd},
-    {saltoDireita, false, kSaltoDireitaPasses, kNoGraph, false, kSaltoDireitaEnd},
-    {parábolaMenos2, false, kMenos2EsquerdaPasses, kNoGraph, kEnablePause, kMenos2EsquerdaEnd},
-    {rectaMenos2, false, kMenos2DireitaPasses, kNoGraph, kEnablePause, kMenos2DireitaEnd},
-    {parábola, false, kParábolaEsquerdaPasses, kNoGraph, kEnablePause, kParábolaEnd},
-    {parábola, false, kParábolaDireitaPasses, kNoGraph, kEnablePause, kParábolaEnd},
-    {assimptotaMenos3, false, kMenos3EsquerdaPasses, kNoGraph, kEnablePause, kVerticalEnd},
-    {assimptotaMenos3, false, kMenos3DireitaPasses, kNoGraph, kEnablePause, kVerticalEnd},
-    {assimptotas4, kTolerant, kAssimptotas4Passes, kNoGraph, kEnablePause, kVerticalEnd},
-    {assimptotas3, kTolerant, kAssimptotas3Passes, kNoGraph, false, kAllHiddenEnd},
-    {horizontais, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
-    {oblíqua, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
-    {duasOblíquas, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
-    {seno, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
-    {parábolaInfinita, kTolerant, kBothWays, kNoGraph, false, kAllHiddenEnd},
+    {saltoEsquerda, false, kSaltoEsquerdaPasses, graphOf(P::DesenharSalto), kSaltoEsquerdaEnd},
+    {saltoDireita, false, kSaltoDireitaPasses, kNoGraph, kSaltoDireitaEnd},
+    {parábolaMenos2, false, kMenos2EsquerdaPasses, kNoGraph, kMenos2EsquerdaEnd},
+    {rectaMenos2, false, kMenos2DireitaPasses, kNoGraph, kMenos2DireitaEnd},
+    {parábola, false, kParábolaEsquerdaPasses, kNoGraph, kParábolaEnd},
+    {parábola, false, kParábolaDireitaPasses, kNoGraph, kParábolaEnd},
+    {assimptotaMenos3, false, kMenos3EsquerdaPasses, kNoGraph, kVerticalEnd},
+    {assimptotaMenos3, false, kMenos3DireitaPasses, kNoGraph, kVerticalEnd},
+    {assimptotas4, kTolerant, kAssimptotas4Passes, kNoGraph, kVerticalEnd},
+    {assimptotas3, kTolerant, kAssimptotas3Passes, kNoGraph, kAllHiddenEnd},
+    {horizontais, kTolerant, kBothWays, kNoGraph, kAllHiddenEnd},
+    {oblíqua, kTolerant, kBothWays, kNoGraph, kAllHiddenEnd},
+    {duasOblíquas, kTolerant, kBothWays, kNoGraph, kAllHiddenEnd},
+    {seno, kTolerant, kBothWays, kNoGraph, kAllHiddenEnd},
+    {parábolaInfinita, kTolerant, kBothWays, kNoGraph, kAllHiddenEnd},
 };
 
 constexpr const Animation& animationOf(Procedure p) {
@@ -153,85 +152,64 @@ constexpr ExampleGraph draw(Procedure p) { return {graphOf(p)}; }
 constexpr ExampleGraph draw(Procedure p, Procedure added) { return {graphOf(p), graphOf(added)}; }
 constexpr const Animation& approach(Procedure p) { return animationOf(p); }
 
-// The step table's button cells.
-constexpr Buttons kNone{};
-constexpr Buttons kAnteriorOff{.Anterior = false};
-constexpr Buttons kAnteriorOn{.Anterior = true};
-constexpr Buttons kNavOff{.Anterior = false, .Seguinte = false};
-constexpr Buttons kNavOn{.Anterior = true, .Seguinte = true};
-constexpr Buttons kPauseOff{.Parar = false, .Continuar = false};
-constexpr Buttons kNavOnPauseOff{.Anterior = true, .Seguinte = true, .Parar = false, .Continuar = false};
-constexpr Buttons kNavOffPauseOn{.Anterior = false, .Seguinte = false, .Parar = true, .Continuar = true};
-constexpr Buttons kPararOff{.Parar = false};
-constexpr Buttons kNavOnPararOff{.Anterior = true, .Seguinte = true, .Parar = false};
-constexpr Buttons kNavOffPararOn{.Anterior = false, .Seguinte = false, .Parar = true};
-
 using K = BallAction::Kind;
 constexpr std::monostate kNothing{};
 constexpr bool kFinal = true;
 
-// Step k is row k - 1.
+// Step k is row k - 1: its picture, what it does to the graph, the picture
+// once that is over, "Final". Anterior, Seguinte and Parar follow from the
+// step (kit::lesson::StepState).
 constexpr Step kSteps[kLastStep] = {
-    {kAnteriorOff, 1, draw(P::DesenharSalto)},
-    {kAnteriorOn, 2, draw(P::DesenharSalto, P::MarcarDoisValores)},
-    {kNavOff, 3, approach(P::AproximarSaltoEsquerda), -1, kNavOn},  // Parar and Continuar stay enabled
-    {kNavOff, 4, approach(P::AproximarSaltoDireita), -1, kNavOnPauseOff},
-    {kPauseOff, 5, BallAction{K::Hide, 10}},
-    {kNone, 6, kNothing},
-    {kNone, 8, kNothing},
-    {kNone, 9, BallAction{K::Show, 10, 2, 4}},
-    {kNone, 10, BallAction{K::Move, 10, 2, -3}},
-    {kNone, 11, BallAction{K::Move, 10, 2, -9}},
-    {kNone, 12, kNothing},
-    {kPararOff, 13, draw(P::DesenharLimiteMenos2)},
-    {kNavOff, 13, approach(P::AproximarMenos2Esquerda), 14, kNavOnPararOff},
-    {kNavOffPararOn, 14, approach(P::AproximarMenos2Direita), 15, kNavOnPararOff},
-    {kNone, 16, kNothing},
-    {kNone, 17, BallAction{K::Show, 10, -2, 3}},
-    {kNone, 17, BallAction{K::Show, 10, -2, 8}},
-    {kNone, 18, draw(P::DesenharParábola)},
-    {kNavOff, 18, approach(P::AproximarParábolaEsquerda), -1, kNavOn},
-    {kNavOff, 18, approach(P::AproximarParábolaDireita), 19, kNavOn},
-    {kNone, 20, draw(P::DesenharPontoIsolado)},
-    {kNone, 21, draw(P::DesenharAssimptotaMenos3)},
-    {kNavOff, 22, approach(P::AproximarMenos3Esquerda), -1, kNavOn},
-    {kNavOff, 23, approach(P::AproximarMenos3Direita), -1, kNavOn},
-    {kNone, 24, draw(P::DesenharAssimptotas4)},
-    {kNavOff, 24, approach(P::AproximarAssimptotas4), -1, kNavOn},
-    {kNone, 25, draw(P::DesenharAssimptotas3)},
-    {kNavOffPauseOn, 25, approach(P::AproximarAssimptotas3), -1, kNavOnPauseOff},
-    {kNone, 26, draw(P::DesenharAssimptotasHorizontais)},
-    {kNavOffPauseOn, 27, approach(P::AproximarInfinitoHorizontais), -1, kNavOnPauseOff},
-    {kNone, 28, draw(P::DesenharAssimptotaOblíqua)},
-    {kNavOffPauseOn, 29, approach(P::AproximarInfinitoOblíqua), -1, kNavOnPauseOff},
-    {kNone, 30, draw(P::DesenharDuasOblíquas)},
-    {kNavOffPauseOn, 30, approach(P::AproximarInfinitoDuasOblíquas), -1, kNavOnPauseOff},
-    {kNone, 31, draw(P::DesenharSeno)},
-    {kNavOffPauseOn, 31, approach(P::AproximarInfinitoSeno), -1, kNavOnPauseOff},
-    {kNone, 32, draw(P::DesenharParábolaInfinita)},
-    {kNavOffPararOn, 32, approach(P::AproximarInfinitoParábola), -1, kNavOnPararOff},
-    {kNone, 33, draw(P::DesenharSenoInverso)},
-    {kNone, 34, kNothing, -1, kNone, kFinal},
+    {1, draw(P::DesenharSalto)},
+    {2, draw(P::DesenharSalto, P::MarcarDoisValores)},
+    {3, approach(P::AproximarSaltoEsquerda)},
+    {4, approach(P::AproximarSaltoDireita)},
+    {5, BallAction{K::Hide, 10}},
+    {6, kNothing},
+    {8, kNothing},
+    {9, BallAction{K::Show, 10, 2, 4}},
+    {10, BallAction{K::Move, 10, 2, -3}},
+    {11, BallAction{K::Move, 10, 2, -9}},
+    {12, kNothing},
+    {13, draw(P::DesenharLimiteMenos2)},
+    {13, approach(P::AproximarMenos2Esquerda), 14},
+    {14, approach(P::AproximarMenos2Direita), 15},
+    {16, kNothing},
+    {17, BallAction{K::Show, 10, -2, 3}},
+    {17, BallAction{K::Show, 10, -2, 8}},
+    {18, draw(P::DesenharParábola)},
+    {18, approach(P::AproximarParábolaEsquerda)},
+    {18, approach(P::AproximarParábolaDireita), 19},
+    {20, draw(P::DesenharPontoIsolado)},
+    {21, draw(P::DesenharAssimptotaMenos3)},
+    {22, approach(P::AproximarMenos3Esquerda)},
+    {23, approach(P::AproximarMenos3Direita)},
+    {24, draw(P::DesenharAssimptotas4)},
+    {24, approach(P::AproximarAssimptotas4)},
+    {25, draw(P::DesenharAssimptotas3)},
+    {25, approach(P::AproximarAssimptotas3)},
+    {26, draw(P::DesenharAssimptotasHorizontais)},
+    {27, approach(P::AproximarInfinitoHorizontais)},
+    {28, draw(P::DesenharAssimptotaOblíqua)},
+    {29, approach(P::AproximarInfinitoOblíqua)},
+    {30, draw(P::DesenharDuasOblíquas)},
+    {30, approach(P::AproximarInfinitoDuasOblíquas)},
+    {31, draw(P::DesenharSeno)},
+    {31, approach(P::AproximarInfinitoSeno)},
+    {32, draw(P::DesenharParábolaInfinita)},
+    {32, approach(P::AproximarInfinitoParábola)},
+    {33, draw(P::DesenharSenoInverso)},
+    {34, kNothing, -1, kFinal},
 };
 
-// Anterior goes back by replaying the step whose drawing the later ones
-// build on; from steps 7 to 12, which only change the picture and the ball,
-// the step before.
-constexpr Replay kReplays[] = {
-    {2, 2, 1},    {3, 6, 2},    {7, 12, kStepBefore}, {13, 18, 12}, {19, 21, 18},
-    {22, 22, 21}, {23, 25, 22}, {26, 27, 25},         {28, 29, 27}, {30, 31, 29},
-    {32, 33, 31}, {34, 35, 33}, {36, 37, 35},         {38, 39, 37}, {40, 40, 39},
-};
-
-constexpr Plan kPlan{kSteps, kReplays};
+// Seguinte stays enabled at step 40, which it shows again.
+constexpr Plan kPlan{kSteps, true};
 
 }  // namespace
 
 const kit::lesson::Plan& plan() { return kPlan; }
 
 const Step& step(int k) { return kPlan.step(k); }
-
-int replayedStep(int current) { return kPlan.replayedStep(current); }
 
 Graph graph(Procedure p) { return graphOf(p); }
 

@@ -1,9 +1,8 @@
 #pragma once
-// The limit lesson as data: its forty steps (buttons before, picture, what
-// the graph does, picture and buttons after), the replay table of Anterior,
-// the fourteen example graphs and the fifteen approach animations. Plain
-// C++: the kit's lesson page carries the steps out; a teacher-facing change
-// touches one row.
+// The limit lesson as data: its forty steps (picture, what the graph does,
+// picture after), the fourteen example graphs and the fifteen approach
+// animations. Plain C++: the kit's lesson page carries the steps out; a
+// teacher-facing change touches one row.
 
 #include "kit/LessonPlan.h"
 
@@ -42,14 +41,12 @@ enum class Procedure {
     AproximarInfinitoParábola,
 };
 
-// The steps and Anterior's replay table.
+// The steps.
 const kit::lesson::Plan& plan();
 
 inline constexpr int kLastStep = 40;
 // Step k, 1 to kLastStep (values outside are kept to that range).
 const kit::lesson::Step& step(int k);
-// The step Anterior replays from step `current` (0 and 1 stay as they are).
-int replayedStep(int current);
 
 // The marks of a graph, drawn on the prepared window; for MarcarDoisValores,
 // the marks it adds to DesenharSalto's graph. No marks for an animation.

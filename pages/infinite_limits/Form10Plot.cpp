@@ -1,6 +1,6 @@
 // Drawing the graph of the page's function. Graphs drawn one after another
-// accumulate: only erasing, the background colour, the units/radians switch
-// and every activation of the page clear the window.
+// accumulate: only erasing, the background colour and the units/radians
+// switch clear the window (coming back to the page keeps it).
 
 #include "pages/infinite_limits/Form10.h"
 

@@ -72,8 +72,10 @@ TEST_P(Steps, DrawWhatTheirPicturesTell) {
     const StepCase& c = GetParam();
     const lesson::Step& row = step(c.k);
     EXPECT_EQ(row.picture, c.k);
-    EXPECT_EQ(row.before.Anterior, std::optional<bool>(c.anterior));
-    EXPECT_EQ(row.before.Seguinte, std::optional<bool>(c.seguinte));
+    const lesson::StepState state = plan().state(c.k);
+    EXPECT_EQ(state.atEnd.anterior, c.anterior);
+    EXPECT_EQ(state.atEnd.seguinte, c.seguinte);
+    EXPECT_FALSE(state.animated || state.atEnd.parar);
     EXPECT_EQ(row.final, c.final);
 
     const Marks m = marksOf(c.k);
@@ -183,9 +185,10 @@ TEST(Table, EveryStepHasItsOwnGraph) {
         for (int j = k + 1; j <= kLastStep; ++j) EXPECT_NE(graphOf(k).data(), graphOf(j).data()) << k << ", " << j;
 }
 
-// Every step draws its whole graph: Anterior replays the step before.
-TEST(Table, AnteriorReplaysTheStepBefore) {
-    for (int k = 2; k <= kLastStep; ++k) EXPECT_EQ(plan().replayedStep(k), k - 1) << k;
+// Every step draws its whole graph: shown at once, however reached, a step
+// is rebuilt from itself.
+TEST(Table, EveryStepIsRebuiltFromItself) {
+    for (int k = 1; k <= kLastStep; ++k) EXPECT_EQ(plan().state(k).rebuiltAt, k) << k;
 }
 
 // Steps outside 1..7 are read as the nearest end.

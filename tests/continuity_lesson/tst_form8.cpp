@@ -202,11 +202,11 @@ private slots:
         QCOMPARE(page->step(), 0);
     }
 
-    // Every step, reached forward with Seguinte and again backward with
-    // Anterior from the last step: the same picture, label, buttons, balls
-    // and graph both ways.
+    // Every step, reached forward with Seguinte, backward with Anterior from
+    // the last step and by a jump: the same picture, label, buttons, balls
+    // and graph every way.
 
-    void everyStepBothWays_data() {
+    void everyStepEveryWay_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("anteriorOn");
@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("6 continuous at -5") << 6 << "6" << true << true << Balls{};
         QTest::newRow("7 continuous") << 7 << "Final" << true << false << Balls{};
     }
-    void everyStepBothWays() {
+    void everyStepEveryWay() {
         QFETCH(int, step);
         QFETCH(QString, shown);
         QFETCH(bool, anteriorOn);
@@ -241,12 +241,19 @@ private slots:
         seguinte(step);
         verifyStep();
         const QImage forward = graphColoured(picture1()->Image());
-        if (step == 7) return;
-        seguinte(7 - step);
-        anterior(7 - step);
+        if (step < 7) {
+            seguinte(7 - step);
+            anterior(7 - step);
+            verifyStep();
+            // The same graph, guide lines and all (the axis names may differ in
+            // size: the first frame drawn on the window prints them larger).
+            QVERIFY(graphColoured(picture1()->Image()) == forward);
+        }
+        // Typed into the step box, from the far end of the lesson.
+        QVERIFY(activate(page));
+        pressKeys(page, QStringLiteral("%1 Return").arg(step <= 3 ? 7 : 1));
+        pressKeys(page, QStringLiteral("%1 Return").arg(step));
         verifyStep();
-        // The same graph, guide lines and all (the axis names may differ in
-        // size: the first frame drawn on the window prints them larger).
         QVERIFY(graphColoured(picture1()->Image()) == forward);
     }
 

@@ -329,11 +329,18 @@ private slots:
         QVERIFY(page->graphDrawn());  // the graph stays
     }
 
-    void activationWipesTheGraphButKeepsTheFlag() {
+    // Coming back to the page (a viewer in front, then the page active
+    // again) keeps its graphs, results and GráficoDesenhado.
+    void comingBackKeepsTheGraph() {
         draw(QStringLiteral("x"));
+        draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("MaisInfinito");
+        const GraphShown before = graphShown(page, picture1());
         nav->show(WindowId::Form6);
         page->activate();
-        QCOMPARE(pixelAt(5, 5), kWhite);
+        const QByteArray d = graphDifferences(graphShown(page, picture1()), before);
+        QVERIFY2(d.isEmpty(), d);
+        QCOMPARE(pixelAt(5, 5), kBlue);
         QVERIFY(page->graphDrawn());
     }
 
@@ -1109,13 +1116,27 @@ private slots:
         if (menu == QStringLiteral("LimitePonto")) QVERIFY(nav->find(WindowId::Form1));
     }
 
-    void activationMidAnimationLeavesNoTrace() {
+    // Coming back mid-walk: the window as it was the moment before, the
+    // walk going on over the graph to the same end as a walk left alone.
+    void comingBackMidWalk() {
         draw(QStringLiteral("2x^2/(x^2-9)"));
+        choose("LateralInfinitoDireita");
+        const GraphShown walked = graphShown(page, picture1());
+        QByteArray atActivation = "not reached";
+        const long start = platform->rings;
         platform->onRing = [&] {
-            if (platform->rings == 50) page->activate();  // erases the window
+            if (platform->rings != start + 50) return;
+            const GraphShown before = graphShown(page, picture1());
+            nav->show(WindowId::Form6);
+            page->activate();
+            atActivation = graphDifferences(graphShown(page, picture1()), before);
         };
         choose("LateralInfinitoDireita");
+        platform->onRing = nullptr;
+        QVERIFY2(atActivation.isEmpty(), atActivation);
         QCOMPARE(label("Label13")->text(), kPlusInfinity);
+        const QByteArray d = graphDifferences(graphShown(page, picture1()), walked);
+        QVERIFY2(d.isEmpty(), d);
         QCOMPARE(picture1()->screenImage(), picture1()->Image());
         for (int i = 0; i < 3; ++i) QVERIFY(!ball(i)->isVisible());
     }

@@ -1,5 +1,6 @@
-// The limit lesson's tables without widgets: the Anterior replay table, the
-// rows that carry pictures and buttons, the graphs' marks and the values an
+// The limit lesson's tables without widgets: the state each step leaves
+// (the step its window is rebuilt from, its pictures and buttons), the
+// pictures in order, the graphs' marks and the values an
 // animation shows where its function has none.
 
 #include "interpreter/Steps.h"
@@ -16,17 +17,50 @@ namespace {
 namespace lesson = kit::lesson;
 using limit_lesson::Procedure;
 
-TEST(LimitLessonTables, AnteriorReplaysTheStepThatRebuildsTheWindow) {
-    // current step -> step replayed
-    const std::pair<int, int> kRows[] = {
-        {2, 1},   {3, 2},   {4, 2},   {5, 2},   {6, 2},   {7, 6},   {8, 7},   {9, 8},   {10, 9},  {11, 10},
-        {12, 11}, {13, 12}, {14, 12}, {15, 12}, {16, 12}, {17, 12}, {18, 12}, {19, 18}, {20, 18}, {21, 18},
-        {22, 21}, {23, 22}, {24, 22}, {25, 22}, {26, 25}, {27, 25}, {28, 27}, {29, 27}, {30, 29}, {31, 29},
-        {32, 31}, {33, 31}, {34, 33}, {35, 33}, {36, 35}, {37, 35}, {38, 37}, {39, 37}, {40, 39},
+// A step is a state: showing step n at once rebuilds the window from the
+// step that drew it afresh and carries out the steps after it; its picture
+// while its animation runs and once it is over; Anterior from step 2 on,
+// Seguinte always (at step 40 it shows step 40 again), Parar only while an
+// animation runs.
+TEST(LimitLessonStates, EveryStepIsRebuiltFromTheStepThatDrewItsWindow) {
+    struct Row {
+        int step, rebuiltAt, pictureDuring, pictureAtEnd;
     };
-    for (const auto& [current, replayed] : kRows) EXPECT_EQ(limit_lesson::replayedStep(current), replayed) << current;
-    EXPECT_EQ(limit_lesson::replayedStep(0), 0);
-    EXPECT_EQ(limit_lesson::replayedStep(1), 1);
+    const Row kRows[] = {
+        {1, 1, 1, 1},     {2, 2, 2, 2},     {3, 3, 3, 3},     {4, 3, 4, 4},     {5, 3, 5, 5},
+        {6, 3, 6, 6},     {7, 3, 8, 8},     {8, 3, 9, 9},     {9, 3, 10, 10},   {10, 3, 11, 11},
+        {11, 3, 12, 12},  {12, 12, 13, 13}, {13, 12, 13, 14}, {14, 12, 14, 15}, {15, 12, 16, 16},
+        {16, 12, 17, 17}, {17, 12, 17, 17}, {18, 18, 18, 18}, {19, 18, 18, 18}, {20, 18, 18, 19},
+        {21, 21, 20, 20}, {22, 22, 21, 21}, {23, 22, 22, 22}, {24, 22, 23, 23}, {25, 25, 24, 24},
+        {26, 25, 24, 24}, {27, 27, 25, 25}, {28, 27, 25, 25}, {29, 29, 26, 26}, {30, 29, 27, 27},
+        {31, 31, 28, 28}, {32, 31, 29, 29}, {33, 33, 30, 30}, {34, 33, 30, 30}, {35, 35, 31, 31},
+        {36, 35, 31, 31}, {37, 37, 32, 32}, {38, 37, 32, 32}, {39, 39, 33, 33}, {40, 39, 34, 34},
+    };
+    const std::set<int> kAnimated{3, 4, 13, 14, 19, 20, 23, 24, 26, 28, 30, 32, 34, 36, 38};
+    for (const Row& r : kRows) {
+        const lesson::StepState s = limit_lesson::plan().state(r.step);
+        const bool animated = kAnimated.count(r.step) > 0;
+        EXPECT_EQ(s.step, r.step);
+        EXPECT_EQ(s.rebuiltAt, r.rebuiltAt) << "step " << r.step;
+        EXPECT_EQ(s.animated, animated) << "step " << r.step;
+        EXPECT_EQ(s.during.picture, r.pictureDuring) << "step " << r.step;
+        EXPECT_EQ(s.atEnd.picture, r.pictureAtEnd) << "step " << r.step;
+        EXPECT_EQ(s.final, r.step == 40) << "step " << r.step;
+        for (const lesson::Controls& c : {s.during, s.atEnd}) {
+            EXPECT_EQ(c.anterior, r.step >= 2) << "step " << r.step;
+            EXPECT_TRUE(c.seguinte) << "step " << r.step;
+        }
+        EXPECT_EQ(s.during.parar, animated) << "step " << r.step;
+        EXPECT_FALSE(s.atEnd.parar) << "step " << r.step;
+    }
+    // Step 0: the cover and picture 0, only Seguinte; values outside are kept to the range.
+    const lesson::StepState cover = limit_lesson::plan().state(0);
+    EXPECT_EQ(cover.rebuiltAt, 0);
+    EXPECT_EQ(cover.atEnd.picture, 0);
+    EXPECT_FALSE(cover.atEnd.anterior || cover.atEnd.parar || cover.animated);
+    EXPECT_TRUE(cover.atEnd.seguinte);
+    EXPECT_EQ(limit_lesson::plan().state(-3).step, 0);
+    EXPECT_EQ(limit_lesson::plan().state(41).step, 40);
 }
 
 TEST(LimitLessonTables, EveryPictureButTheUnusedOneIsShownInOrder) {
@@ -45,21 +79,6 @@ TEST(LimitLessonTables, EveryPictureButTheUnusedOneIsShownInOrder) {
     EXPECT_EQ(limit_lesson::step(40).picture, 34);
     // Past the last step the last row stays.
     EXPECT_EQ(&limit_lesson::step(41), &limit_lesson::step(40));
-}
-
-// Every animated step keeps Anterior and Seguinte off while it runs and
-// gives them back at its end; no step without an animation touches them
-// after its action.
-TEST(LimitLessonTables, AnimatedStepsLockTheNavigation) {
-    for (int k = 1; k <= limit_lesson::kLastStep; ++k) {
-        const lesson::Step& s = limit_lesson::step(k);
-        const bool animated = std::holds_alternative<lesson::Animation>(s.graph);
-        EXPECT_EQ(s.before.Seguinte == std::optional<bool>(false), animated) << "step " << k;
-        EXPECT_EQ(s.after.Seguinte == std::optional<bool>(true), animated) << "step " << k;
-        if (animated) {
-            EXPECT_EQ(s.after.Anterior, std::optional<bool>(true)) << "step " << k;
-        }
-    }
 }
 
 // The points a graph's branch gives, by repeated addition of 0.001.

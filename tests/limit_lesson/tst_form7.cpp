@@ -1,7 +1,8 @@
 // The limit lesson page driven as a pupil would, on the offscreen platform,
 // through the real navigator with a fake platform (no sleeping, a hook at
-// every event pump): the forty steps and the way back, the animations'
-// pause, speed and end, and leaving or re-activating the page mid-animation.
+// every event pump): the forty steps, each the same reached forward, back or
+// by a jump, the animations' pause, speed and end (Seguinte finishing one),
+// Parar per step, and leaving or re-activating the page mid-animation.
 
 // moc cannot read accented identifiers: it is kept out of the page's headers.
 #ifndef Q_MOC_RUN
@@ -21,12 +22,14 @@
 #include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -90,6 +93,52 @@ class TestForm7 : public QObject, private PageUnderTest<Form7, WindowId::Form7> 
                 button("Continuar")->isEnabled()};
     }
 
+    // Everything a step shows: the graph window as seen and as kept, the
+    // balls and where they stand, the picture and its text, the step label
+    // and the buttons.
+    struct Shown {
+        QImage screen, persistent;
+        std::map<int, QPoint> balls;
+        std::vector<int> pictures;
+        QString text, step;
+        bool anterior = false, seguinte = false, parar = false, continuar = false, pararInFront = false;
+    };
+    Shown shown() {
+        Shown s;
+        s.screen = picture1()->screenImage();
+        s.persistent = picture1()->Image();
+        for (int i = 0; i < 14; ++i)
+            if (image1(i)->isVisible()) s.balls[i] = image1(i)->clientPosition();
+        s.pictures = shownPictures();
+        if (s.pictures.size() == 1) s.text = picture(s.pictures[0])->document().toPlainText();
+        s.step = label("Label3")->text();
+        const Enabled e = enabled();
+        s.anterior = e.anterior, s.seguinte = e.seguinte, s.parar = e.parar, s.continuar = e.continuar;
+        s.pararInFront = button("Parar")->isVisible() && !button("Continuar")->isVisible();
+        return s;
+    }
+    // What differs between two showings, empty when nothing does.
+    static QByteArray differences(const Shown& a, const Shown& b) {
+        QByteArrayList d;
+        if (a.screen != b.screen) d << "screen pixels";
+        if (a.persistent != b.persistent) d << "kept pixels";
+        if (a.balls != b.balls) d << "balls";
+        if (a.pictures != b.pictures || a.text != b.text) d << "picture";
+        if (a.step != b.step) d << "step label " + a.step.toUtf8() + " / " + b.step.toUtf8();
+        if (a.anterior != b.anterior || a.seguinte != b.seguinte || a.parar != b.parar || a.continuar != b.continuar ||
+            a.pararInFront != b.pararInFront)
+            d << "buttons";
+        return d.join(", ");
+    }
+    // Step k typed into the step box (a digit opens it over the step
+    // label), then Enter.
+    void jumpTo(int k) {
+        QString keys;
+        for (QChar c : QString::number(k)) keys += c + QLatin1Char(' ');
+        pressKeys(page, keys + QStringLiteral("Return"));
+        platform->runAnimations();
+    }
+
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
@@ -124,6 +173,11 @@ private slots:
         QCOMPARE(cover()->geometry(), picture1()->contentsRect());
         QCOMPARE(shownPictures(), std::vector<int>{0});
         QVERIFY(!picture(7));
+        // Picture 0 does not point at the graph the cover hides.
+        const QString first = picture(0)->document().toPlainText();
+        QVERIFY(first.contains(QStringLiteral("cujo gráfico aparece à esquerda no primeiro passo")));
+        QVERIFY(!first.contains(QStringLiteral("ao lado")));
+        QVERIFY(first.contains(QStringLiteral("Carregue em «Seguinte» para começar.")));
         QCOMPARE(picture(0)->pos(), QPoint(640, 4));  // 9600, 60 layout units
         QCOMPARE(picture(0)->size(), QSize(369, 620));
         QVERIFY(visibleBalls().empty());
@@ -143,7 +197,7 @@ private slots:
             {},
             {1, {false, true, false, false}, {8, 9}},
             {2, nav, {0, 1, 2, 4, 5, 6, 8, 9}},
-            {3, {true, true, true, true}, {0, 2, 3, 8, 9}},  // Parar and Continuar stay enabled
+            {3, nav, {0, 2, 3, 8, 9}},
             {4, nav, {0, 2, 3, 7, 8, 9}},
             {5, nav, {0, 2, 3, 7, 8, 9}},
             {6, nav, {0, 2, 3, 7, 8, 9}},
@@ -153,7 +207,7 @@ private slots:
             {11, nav, {0, 2, 3, 7, 8, 9, 10}},
             {12, nav, {0, 2, 3, 7, 8, 9, 10}},
             {13, nav, {8}},
-            {14, {true, true, false, true}, {0, 2, 3, 8}},
+            {14, nav, {0, 2, 3, 8}},
             {15, nav, {0, 2, 3, 7, 8}},
             {16, nav, {0, 2, 3, 7, 8}},
             {17, nav, {0, 2, 3, 7, 8, 10}},
@@ -227,42 +281,178 @@ private slots:
         QCOMPARE(shownPictures(), std::vector<int>{34});
     }
 
-    // Anterior from every step, then Seguinte back to it: the step it lands
-    // on, its picture and buttons, and what it leaves in the window.
-    void anteriorReplays() {
+    // A step is a state: every step reached by Seguinte from the start, by
+    // Anterior from the step after, by a jump (from the far end of the
+    // lesson), and by Seguinte from the step before reached by a jump, shows
+    // the same graph pixels (seen and kept), balls, picture, step label and
+    // buttons.
+    void everyStepThreeWays() {
+        QVERIFY(activate(page));
         speed(10);
-        // current step -> step replayed, and the picture that step shows
-        struct Row {
-            int from, to, picture;
-        };
-        const Row kRows[] = {
-            {2, 1, 1},    {3, 2, 2},    {4, 2, 2},    {5, 2, 2},    {6, 2, 2},    {7, 6, 6},    {8, 7, 8},
-            {9, 8, 9},    {10, 9, 10},  {11, 10, 11}, {12, 11, 12}, {13, 12, 13}, {14, 12, 13}, {15, 12, 13},
-            {16, 12, 13}, {17, 12, 13}, {18, 12, 13}, {19, 18, 18}, {20, 18, 18}, {21, 18, 18}, {22, 21, 20},
-            {23, 22, 21}, {24, 22, 21}, {25, 22, 21}, {26, 25, 24}, {27, 25, 24}, {28, 27, 25}, {29, 27, 25},
-            {30, 29, 26}, {31, 29, 26}, {32, 31, 28}, {33, 31, 28}, {34, 33, 30}, {35, 33, 30}, {36, 35, 31},
-            {37, 35, 31}, {38, 37, 32}, {39, 37, 32}, {40, 39, 33},
-        };
-        for (const Row& r : kRows) {
-            while (page->step() < r.from) seguinte();
-            const Balls before = visibleBalls();
-            anterior();
-            const QByteArray at = QByteArray("from ") + QByteArray::number(r.from);
-            QVERIFY2(page->step() == r.to, at);
-            QVERIFY2(label("Label3")->text() == QString::number(r.to), at);
-            QVERIFY2(shownPictures() == std::vector<int>{r.picture}, at);
-            const Enabled e = enabled();
-            QVERIFY2(e.anterior == (r.to > 1) && e.seguinte, at);
-            if (r.from == 5) {
-                // The jump graph again, with its two marked values.
-                QVERIFY(visibleBalls() == (Balls{0, 1, 2, 4, 5, 6, 8, 9}));
-                QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kBlue);
-            }
-            // Step 7 only changes the picture: the ball of step 8 stays.
-            if (r.from == 8) QVERIFY(visibleBalls() == before && before.count(10));
-            // Step 39 draws sen(1/x) again.
-            if (r.from == 40) QCOMPARE(pixelAt(picture1()->Image(), 5, std::sin(0.2)), kBlue);
+        std::vector<Shown> forward(41);
+        for (int k = 1; k <= 40; ++k) {
+            seguinte();
+            forward[std::size_t(k)] = shown();
         }
+        for (int k = 40; k >= 2; --k) {
+            QCOMPARE(page->step(), k);
+            anterior();
+            const QByteArray d = differences(shown(), forward[std::size_t(k - 1)]);
+            QVERIFY2(d.isEmpty(), "Anterior from " + QByteArray::number(k) + ": " + d);
+        }
+        for (int k = 1; k <= 40; ++k) {
+            jumpTo(k <= 20 ? 40 : 1);
+            jumpTo(k);
+            QByteArray d = differences(shown(), forward[std::size_t(k)]);
+            QVERIFY2(d.isEmpty(), "jump to " + QByteArray::number(k) + ": " + d);
+            if (k == 1) continue;
+            jumpTo(k - 1);
+            seguinte();
+            d = differences(shown(), forward[std::size_t(k)]);
+            QVERIFY2(d.isEmpty(), "Seguinte after a jump to " + QByteArray::number(k - 1) + ": " + d);
+        }
+    }
+
+    // The step box: a click on the step label opens it with the step
+    // selected; a step outside the lesson, or Escape, changes nothing; a
+    // jump leaves the focus on Seguinte.
+    void stepBox() {
+        QVERIFY(activate(page));
+        speed(10);
+        QLineEdit* box = get<QLineEdit>("CaixaPágina");
+        QVERIFY(!box->isVisible());
+        QTest::mouseClick(label("Label3"), Qt::LeftButton);
+        QVERIFY(box->isVisible() && box->hasFocus());
+        QCOMPARE(box->text(), QStringLiteral("0"));
+        QCOMPARE(box->geometry(), label("Label3")->geometry());
+        QTest::keyClicks(box, "12");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(page->step(), 12);
+        QCOMPARE(label("Label3")->text(), QStringLiteral("12"));
+        QCOMPARE(shownPictures(), std::vector<int>{13});
+        QVERIFY(!cover()->isVisible());
+        QVERIFY(!box->isVisible());
+        QCOMPARE(page->focusWidget(), button("Seguinte"));
+        for (const char* keys : {"4 1 Return", "0 Return", "3 Escape"}) {
+            pressKeys(page, QString::fromLatin1(keys));
+            QVERIFY2(page->step() == 12 && !box->isVisible(), keys);
+            QCOMPARE(label("Label3")->text(), QStringLiteral("12"));
+        }
+        // The last step shows "Final"; the box opens empty there.
+        jumpTo(40);
+        QCOMPARE(label("Label3")->text(), QStringLiteral("Final"));
+        QCOMPARE(shownPictures(), std::vector<int>{34});
+        QTest::mouseClick(label("Label3"), Qt::LeftButton);
+        QCOMPARE(box->text(), QString());
+    }
+
+    // Parar per step: enabled, in front and reading "Parar" while the step's
+    // animation runs, disabled once it is over and at every step without one;
+    // Continuar hidden and disabled; the picture asks to wait only meanwhile.
+    void pararPerStep() {
+        const std::set<int> kAnimated{3, 4, 13, 14, 19, 20, 23, 24, 26, 28, 30, 32, 34, 36, 38};
+        speed(10);
+        for (int k = 1; k <= 40; ++k) {
+            const QByteArray at = "step " + QByteArray::number(k);
+            button("Seguinte")->click();
+            const bool animated = kAnimated.count(k) > 0;
+            QVERIFY2(platform->animating() == animated, at);
+            QVERIFY2(button("Parar")->isVisible() && !button("Continuar")->isVisible(), at);
+            QVERIFY2(button("Parar")->text() == QStringLiteral("Parar"), at);
+            QVERIFY2(button("Parar")->isEnabled() == animated && !button("Continuar")->isEnabled(), at);
+            const QString text = picture(shownPictures().at(0))->document().toPlainText();
+            QVERIFY2(text.contains(QStringLiteral(
+                         "Espere pelo fim da animação, ou carregue em «Seguinte» para a ver já no fim.")) == animated,
+                     at);
+            // Seguinte and Anterior stay usable: one finishes the animation, the other leaves it.
+            QVERIFY2(button("Seguinte")->isEnabled() && button("Anterior")->isEnabled() == (k >= 2), at);
+            platform->runAnimations();
+            QVERIFY2(button("Parar")->isVisible() && !button("Parar")->isEnabled(), at);
+            QVERIFY2(!button("Continuar")->isVisible() && !button("Continuar")->isEnabled(), at);
+            QVERIFY2(!picture(shownPictures().at(0))->document().toPlainText().contains(QStringLiteral("Espere")), at);
+        }
+    }
+
+    // Parar pressed at step 3 and Continuar after: the next animations start
+    // with Parar in front again. Held at step 13 and left with Seguinte, the
+    // animation ends and Parar is back in front, disabled.
+    void pauseButtonsAfterAHold() {
+        goTo(2);
+        speed(5);
+        const long start = platform->rings;
+        platform->onRing = [&] {
+            if (platform->rings == start + 10) QTest::mouseClick(button("Parar"), Qt::LeftButton);
+        };
+        seguinte();
+        platform->onRing = nullptr;
+        QVERIFY(button("Continuar")->isVisible() && button("Continuar")->isEnabled());
+        QTest::mouseClick(button("Continuar"), Qt::LeftButton);
+        platform->runAnimations();
+        QCOMPARE(page->step(), 3);
+        QVERIFY(!button("Parar")->isEnabled() && button("Parar")->isVisible());
+        goTo(12);
+        button("Seguinte")->click();
+        QVERIFY(button("Parar")->isVisible() && button("Parar")->isEnabled());
+        QCOMPARE(button("Parar")->text(), QStringLiteral("Parar"));
+        platform->runAnimations(5);
+        QTest::mouseClick(button("Parar"), Qt::LeftButton);
+        QVERIFY(button("Continuar")->isVisible());
+        QVERIFY(button("Seguinte")->isEnabled());
+        button("Seguinte")->click();
+        QVERIFY(!platform->animating());
+        QCOMPARE(page->step(), 13);
+        QCOMPARE(shownPictures(), std::vector<int>{14});
+        QVERIFY(button("Parar")->isVisible() && !button("Parar")->isEnabled());
+        QVERIFY(!button("Continuar")->isVisible() && !button("Continuar")->isEnabled());
+    }
+
+    // Seguinte (or Page Down) during an animation, running or held, ends it
+    // at once: the step as its whole walk leaves it, nothing left to ring.
+    // Anterior during one leaves it for the step before.
+    void seguinteFinishesAnAnimation_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("3, one pass") << 3 << false << "";
+        QTest::newRow("3 held") << 3 << true << "";
+        QTest::newRow("14, Page Down") << 14 << false << "PgDown";
+        QTest::newRow("26, four passes") << 26 << false << "";
+        QTest::newRow("32, no value at 0") << 32 << false << "";
+    }
+    void seguinteFinishesAnAnimation() {
+        QFETCH(int, step);
+        QFETCH(bool, held);
+        QFETCH(QString, key);
+        QVERIFY(activate(page));
+        speed(10);
+        goTo(step);
+        const Shown walked = shown();
+        jumpTo(step - 1);
+        speed(5);
+        button("Seguinte")->click();
+        platform->runAnimations(40);
+        QVERIFY(platform->animating());
+        if (held) QTest::mouseClick(button("Parar"), Qt::LeftButton);
+        if (key.isEmpty()) button("Seguinte")->click();
+        else pressKeys(page, key);
+        QVERIFY(!platform->animating());
+        const QByteArray d = differences(shown(), walked);
+        QVERIFY2(d.isEmpty(), d);
+        QCOMPARE(page->focusWidget(), button("Seguinte"));
+
+        speed(10);
+        jumpTo(step - 1);
+        const Shown before = shown();
+        jumpTo(step);
+        button("Anterior")->click();  // at rest: the step before
+        QVERIFY(differences(shown(), before).isEmpty());
+        speed(5);
+        button("Seguinte")->click();
+        platform->runAnimations(40);
+        button("Anterior")->click();  // mid-animation: the step before as well
+        QVERIFY(!platform->animating());
+        const QByteArray back = differences(shown(), before);
+        QVERIFY2(back.isEmpty(), back);
     }
 
     // What the graphs leave in the persistent picture.
@@ -342,7 +532,8 @@ private slots:
         QVERIFY(lineLength > 20);
         platform->runAnimations();
         QCOMPARE(image1(0)->clientPosition(), frozen);
-        QVERIFY(!button("Seguinte")->isEnabled());  // the step is not over
+        // The step is not over: its picture asks to wait.
+        QVERIFY(picture(3)->document().toPlainText().contains(QStringLiteral("Espere pelo fim da animação")));
         int linesAfter = -1;
         const long resumedAt = platform->rings;
         platform->onRing = [&] {
@@ -377,10 +568,12 @@ private slots:
         QTest::newRow("Right") << "Right" << 1 << "Seguinte" << 5;
         QTest::newRow("Space") << "Space" << 1 << "Seguinte" << 5;
         QTest::newRow("Enter") << "Return" << 1 << "Seguinte" << 5;
-        QTest::newRow("Page Up replays the step before") << "PgDown PgDown PgUp" << 1 << "Seguinte" << 5;
-        QTest::newRow("Left replays the step before") << "Right Right Left" << 1 << "Seguinte" << 5;
+        QTest::newRow("Page Up shows the step before") << "PgDown PgDown PgUp" << 1 << "Seguinte" << 5;
+        QTest::newRow("Left shows the step before") << "Right Right Left" << 1 << "Seguinte" << 5;
         QTest::newRow("Page Up on the cover") << "PgUp" << 0 << "Seguinte" << 5;
         QTest::newRow("through an animated step") << "PgDown PgDown PgDown PgDown" << 4 << "Seguinte" << 5;
+        QTest::newRow("a step typed") << "2 5 Return" << 25 << "Seguinte" << 5;
+        QTest::newRow("a step typed, then Page Up") << "3 0 Return PgUp" << 29 << "Seguinte" << 5;
         QTest::newRow("Right on the speed bar") << "Tab Right" << 0 << "HScroll1" << 6;
         QTest::newRow("Left on the speed bar") << "Tab Left Left" << 0 << "HScroll1" << 3;
         QTest::newRow("Page Down on the speed bar") << "Tab PgDown" << 1 << "Seguinte" << 5;
@@ -400,19 +593,16 @@ private slots:
         QCOMPARE(get<QScrollBar>("HScroll1")->value(), speed);
     }
 
-    // An animated step taken with Page Down: while it runs Seguinte is
-    // disabled and Page Down does nothing; at its end the focus is back on
-    // Seguinte, and the next Page Down goes on.
-    void focusBackOnSeguinteAfterAnAnimation() {
+    // An animated step taken with Page Down: while it runs the focus stays
+    // on Seguinte; at its end too, and the next Page Down goes on.
+    void focusOnSeguinteThroughAnAnimation() {
         goTo(2);
         QVERIFY(activate(page));
         bool midway = false;
         platform->onRing = [&] {
             if (midway) return;
             midway = true;
-            QVERIFY(!button("Seguinte")->isEnabled());
-            QVERIFY(page->focusWidget() != button("Seguinte"));
-            pressKeys(page, "PgDown");
+            QCOMPARE(page->focusWidget(), button("Seguinte"));
         };
         pressKeys(page, "PgDown");
         platform->runAnimations();
@@ -450,15 +640,14 @@ private slots:
         QVERIFY(!platform->animating());
         QVERIFY(button("Continuar")->isVisible() && !button("Parar")->isVisible());
         QCOMPARE(page->step(), 3);
-        QVERIFY(!button("Seguinte")->isEnabled());
+        QVERIFY(button("Continuar")->isEnabled());
         QVERIFY(escapeTaken());
         QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
         platform->runAnimations();
         QVERIFY(button("Seguinte")->isEnabled());
         QCOMPARE(page->focusWidget(), button("Seguinte"));
-        // Over: Parar and Continuar stay enabled after this step, yet Escape
-        // is not theirs any more.
-        QVERIFY(button("Parar")->isEnabled());
+        // Over: Parar and Continuar are disabled, and Escape is not theirs any more.
+        QVERIFY(!button("Parar")->isEnabled() && !button("Continuar")->isEnabled());
         QVERIFY(!escapeTaken());
         QVERIFY(button("Parar")->isVisible());
     }
@@ -499,38 +688,60 @@ private slots:
         }
     }
 
-    // Coming back to the page: bare axes, no ball; step and picture stay.
+    // Coming back to the page at rest (through a viewer in front, or an
+    // activation alone) changes nothing it shows.
     void activationKeepsTheStep() {
+        QVERIFY(activate(page));
         goTo(10);
+        const Shown before = shown();
+        QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kBlue);
+        nav->show(WindowId::Form6);
         page->activate();
-        QCOMPARE(label("Label3")->text(), QStringLiteral("10"));
-        QCOMPARE(shownPictures(), std::vector<int>{11});
-        QVERIFY(visibleBalls().empty());
-        QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kWhite);
-        QCOMPARE(pixelAt(picture1()->Image(), 0, 5), kBlack);  // the y axis
+        QByteArray d = differences(shown(), before);
+        QVERIFY2(d.isEmpty(), d);
+        // At step 3, its end segment (on the screen only) stays too.
+        jumpTo(3);
+        const Shown three = shown();
+        page->activate();
+        d = differences(shown(), three);
+        QVERIFY2(d.isEmpty(), d);
     }
 
-    // Re-activated under a running animation: graph and balls vanish, the
-    // walk goes on over the bare axes, and only its end's balls come back.
+    // Re-activated under a running animation, or while it is held: the
+    // window as it was the moment before, the walk going on over its graph,
+    // and the same end as a walk left alone.
+    void activationMidAnimation_data() {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("running") << false;
+        QTest::newRow("held") << true;
+    }
     void activationMidAnimation() {
-        goTo(2);
+        QFETCH(bool, held);
+        goTo(3);
+        const Shown alone = shown();
+        jumpTo(2);
         speed(5);
         platform->millisecondsPerReading = 1;  // a frame every 15 readings of the clock
-        bool hiddenAfter = false;
+        QByteArray atActivation = "not reached";
         const long startRings = platform->rings;
         platform->onRing = [&] {
-            if (platform->rings == startRings + 20) page->activate();
-            if (platform->rings == startRings + 60) {
-                hiddenAfter = visibleBalls().empty();
-                QVERIFY(!picture1()->AutoRedraw());
-            }
+            if (platform->rings != startRings + 20) return;
+            if (held) QTest::mouseClick(button("Parar"), Qt::LeftButton);
+            const Shown before = shown();
+            nav->show(WindowId::Form6);
+            page->activate();
+            atActivation = differences(shown(), before);
         };
         seguinte();
         platform->onRing = nullptr;
-        QVERIFY(hiddenAfter);
-        QCOMPARE(visibleBalls(), (Balls{3}));
-        QCOMPARE(pixelAt(picture1()->Image(), -5, -3), kWhite);
-        QVERIFY(button("Seguinte")->isEnabled() && button("Anterior")->isEnabled());
+        QVERIFY2(atActivation.isEmpty(), atActivation);
+        if (held) {
+            QTest::mouseClick(button("Continuar"), Qt::LeftButton);
+            platform->runAnimations();
+        }
+        QCOMPARE(page->step(), 3);
+        const QByteArray d = differences(shown(), alone);
+        QVERIFY2(d.isEmpty(), d);
     }
 
     // Closing the page, opening another or ending the program while an

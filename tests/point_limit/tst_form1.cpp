@@ -187,9 +187,8 @@ private slots:
         QFETCH(double, start2);
         get<QCheckBox>("DesenharLinha")->setChecked(false);
         setFunction(f1, QString::number(end1), f2, QString::number(start2));
-        // The empty frame as a drawing starts with it (its axis names take the
-        // font size the frame before left).
-        page->activate();
+        // The empty frame the first activation drew, as a drawing starts with
+        // it (its axis names take the font size the frame before left).
         QImage expected = picture1()->Image();
         const ScaleMapping& m = picture1()->mapping();
         auto plot = [&](const QString& text, double from, double to) {
@@ -1470,13 +1469,59 @@ private slots:
         if (action != QLatin1String("Abandonar")) QVERIFY(table.isNull());
     }
 
-    void activationErasesButKeepsTheFlag() {
+    // Coming back to the page (a viewer in front, then the page active
+    // again) keeps its graph, balls, results and GráficoDesenhado: at rest,
+    // and in the middle of a walk, running or held, which then goes on over
+    // its graph to the same end as a walk left alone.
+    void comingBackKeepsTheGraph_data() {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("drawn") << "drawn";
+        QTest::newRow("after a limit") << "limit";
+        QTest::newRow("mid-walk") << "walk";
+        QTest::newRow("mid-walk, held") << "held";
+    }
+    void comingBackKeepsTheGraph() {
+        QFETCH(QString, when);
         draw();
         QVERIFY(image1(8)->isVisible());
-        page->activate();
-        QCOMPARE(pixelAt(-5, -4), kWhite);
-        QVERIFY(!image1(8)->isVisible());
-        QVERIFY(page->graphDrawn());
+        auto comeBack = [&] {
+            const GraphShown before = graphShown(page, picture1());
+            nav->show(WindowId::Form6);
+            page->activate();
+            return graphDifferences(graphShown(page, picture1()), before);
+        };
+        if (when == QLatin1String("drawn")) {
+            const QByteArray d = comeBack();
+            QVERIFY2(d.isEmpty(), d);
+            QCOMPARE(pixelAt(-5, -4), kBlue);
+            QVERIFY(page->graphDrawn());
+            return;
+        }
+        clickLimit("LimiteDireita");
+        const GraphShown walked = graphShown(page, picture1());
+        QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
+        if (when == QLatin1String("limit")) {
+            const QByteArray d = comeBack();
+            QVERIFY2(d.isEmpty(), d);
+            return;
+        }
+        draw();
+        QByteArray atActivation = "not reached";
+        const long start = platform->rings;
+        platform->onRing = [&] {
+            if (platform->rings != start + 20) return;
+            if (when == QLatin1String("held")) QTest::mouseClick(button("Parar"), Qt::LeftButton);
+            atActivation = comeBack();
+        };
+        clickLimit("LimiteDireita");
+        platform->onRing = nullptr;
+        QVERIFY2(atActivation.isEmpty(), atActivation);
+        if (when == QLatin1String("held")) {
+            QTest::mouseClick(button("Continuar"), Qt::LeftButton);
+            platform->runAnimations();
+        }
+        const QByteArray d = graphDifferences(graphShown(page, picture1()), walked);
+        QVERIFY2(d.isEmpty(), d);
     }
 };
 

@@ -762,7 +762,9 @@ private slots:
         QCOMPARE(pixel(12.9, 6), QColor(Qt::white));
     }
 
-    void limitLessonRedrawsTheFrameOnEachActivation() {
+    // Coming back to the limit lesson from a viewer (the window manager
+    // activating it) keeps what its steps drew.
+    void limitLessonKeepsItsGraphOnEachActivation() {
         start();
         trigger(WindowId::Form2, "ConceitoLimite");
         auto* picture = window(WindowId::Form7)->findChild<Surface*>("Picture1");
@@ -776,7 +778,7 @@ private slots:
         QCOMPARE(pixel(5, 5), QColor(Qt::black));
         QEvent back(QEvent::WindowActivate);   // the user comes back to the lesson
         QCoreApplication::sendEvent(window(WindowId::Form7), &back);
-        QCOMPARE(pixel(5, 5), QColor(Qt::white));
+        QCOMPARE(pixel(5, 5), QColor(Qt::black));
         QCOMPARE(pixel(5, 0), QColor(Qt::black));
     }
 

@@ -6,12 +6,15 @@
 #include "app/WindowId.h"
 #include "tests/support/EventLoop.h"
 #include "graph/Frame.h"
+#include "graph/Overlay.h"
 #include "graph/Surface.h"
 #include "kit/AppNavigator.h"
 #include "shell/PageChrome.h"
 #include "tests/support/FakePlatform.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,6 +24,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -42,6 +46,33 @@ inline QPoint ballCornerAt(const Surface& surface, const FrameVars& f, double x,
                            double dy = 0.6) {
     const ScaleMapping& m = surface.mapping();
     return {m.pixelColumn(float(x - dx * f.MargemX)), m.pixelRow(float(y + dy * f.MargemY))};
+}
+
+// What a graph page shows: its graph window as seen and as kept, every
+// picture over it that is shown and where, every label's text. Coming back
+// to a page must leave all of it as it was.
+struct GraphShown {
+    QImage screen, kept;
+    std::map<QString, QPoint> pictures;
+    std::map<QString, QString> labels;
+};
+inline GraphShown graphShown(const QWidget* page, Surface* picture1) {
+    GraphShown s{picture1->screenImage(), picture1->Image(), {}, {}};
+    for (const Overlay* o : picture1->findChildren<Overlay*>())
+        if (o->isVisibleTo(picture1)) s.pictures[o->objectName()] = o->clientPosition();
+    for (const QLabel* l : page->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty()) s.labels[l->objectName()] = l->text();
+    return s;
+}
+// What differs between two showings, empty when nothing does.
+inline QByteArray graphDifferences(const GraphShown& a, const GraphShown& b) {
+    QByteArrayList d;
+    if (a.screen != b.screen) d << "screen pixels";
+    if (a.kept != b.kept) d << "kept pixels";
+    if (a.pictures != b.pictures) d << "pictures over the graph";
+    for (const auto& [name, text] : a.labels)
+        if (b.labels.count(name) && b.labels.at(name) != text) d << name.toUtf8();
+    return d.join(", ");
 }
 
 // A window the factory below builds for real.
