@@ -42,26 +42,22 @@ std::string approachText(const Limit& limit) {
     return {};
 }
 
-// "quando x tende para 2 pela direita", "quando x tende para +∞".
-std::string whenText(const Limit& limit) {
+// "tende para 2 pela direita", "tende para +∞", with the verb given (one
+// x, or the terms of a sequence).
+std::string tendsText(const Limit& limit, const std::string& verb) {
     switch (limit.approach) {
-    case Approach::Left: return "quando x tende para " + pointText(limit.a) + " pela esquerda";
-    case Approach::Right: return "quando x tende para " + pointText(limit.a) + " pela direita";
-    case Approach::PlusInfinity: return "quando x tende para +∞";
-    case Approach::MinusInfinity: return "quando x tende para −∞";
+    case Approach::Left: return verb + " para " + pointText(limit.a) + " pela esquerda";
+    case Approach::Right: return verb + " para " + pointText(limit.a) + " pela direita";
+    case Approach::PlusInfinity: return verb + " para +∞";
+    case Approach::MinusInfinity: return verb + " para −∞";
     }
     return {};
 }
 
-std::string towardsText(const Limit& limit) {
-    switch (limit.approach) {
-    case Approach::Left: return "que tendem para " + pointText(limit.a) + " pela esquerda";
-    case Approach::Right: return "que tendem para " + pointText(limit.a) + " pela direita";
-    case Approach::PlusInfinity: return "que tendem para +∞";
-    case Approach::MinusInfinity: return "que tendem para −∞";
-    }
-    return {};
-}
+// "quando x tende para 2 pela direita", "quando x tende para +∞".
+std::string whenText(const Limit& limit) { return "quando x " + tendsText(limit, "tende"); }
+
+std::string towardsText(const Limit& limit) { return "que " + tendsText(limit, "tendem"); }
 
 std::string valueText(const limits::Verdict& verdict, const PageWords& words) {
     switch (verdict.kind) {

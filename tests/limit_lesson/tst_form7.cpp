@@ -622,16 +622,11 @@ private slots:
         goTo(2);
         speed(5);
         QVERIFY(activate(page));
-        auto escapeTaken = [&] {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(keyReceiver(page), &escape);
-            return escape.isAccepted();
-        };
-        QVERIFY(!escapeTaken());
+        QVERIFY(!escapeTaken(page));
         const long startRings = platform->rings;
         bool paused = false;
         platform->onRing = [&] {
-            if (platform->rings == startRings + 35) paused = escapeTaken();
+            if (platform->rings == startRings + 35) paused = escapeTaken(page);
         };
         pressKeys(page, "PgDown");
         platform->runAnimations();
@@ -641,14 +636,14 @@ private slots:
         QVERIFY(button("Continuar")->isVisible() && !button("Parar")->isVisible());
         QCOMPARE(page->step(), 3);
         QVERIFY(button("Continuar")->isEnabled());
-        QVERIFY(escapeTaken());
+        QVERIFY(escapeTaken(page));
         QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
         platform->runAnimations();
         QVERIFY(button("Seguinte")->isEnabled());
         QCOMPARE(page->focusWidget(), button("Seguinte"));
         // Over: Parar and Continuar are disabled, and Escape is not theirs any more.
         QVERIFY(!button("Parar")->isEnabled() && !button("Continuar")->isEnabled());
-        QVERIFY(!escapeTaken());
+        QVERIFY(!escapeTaken(page));
         QVERIFY(button("Parar")->isVisible());
     }
 

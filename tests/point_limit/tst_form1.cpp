@@ -945,18 +945,13 @@ private slots:
     // when nothing runs the page leaves the key alone.
     void escapePausesAndResumes() {
         QVERIFY(activate(page));
-        auto escapeTaken = [&] {
-            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(keyReceiver(page), &escape);
-            return escape.isAccepted();
-        };
-        QVERIFY(!escapeTaken());
+        QVERIFY(!escapeTaken(page));
         draw();
-        QVERIFY(!escapeTaken());
+        QVERIFY(!escapeTaken(page));
         long n = 0;
         bool paused = false;
         platform->onRing = [&] {
-            if (++n == 100) paused = escapeTaken();
+            if (++n == 100) paused = escapeTaken(page);
         };
         clickLimit("LimiteDireita");
         platform->onRing = nullptr;
@@ -967,13 +962,13 @@ private slots:
         const QString frozen = label("Label19")->text();
         platform->runAnimations();
         QCOMPARE(label("Label19")->text(), frozen);
-        QVERIFY(escapeTaken());
+        QVERIFY(escapeTaken(page));
         QVERIFY(page->mayContinue());
         QVERIFY(button("Parar")->isVisible() && !button("Continuar")->isVisible());
         fastest();
         platform->runAnimations();
         QCOMPARE(label("Label19")->text(), QStringLiteral("-1"));
-        QVERIFY(!escapeTaken());
+        QVERIFY(!escapeTaken(page));
         QVERIFY(button("Parar")->isVisible());
     }
 

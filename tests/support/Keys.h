@@ -5,6 +5,7 @@
 // of the window, else the window); and a window's Tab order by object name.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QStringList>
@@ -23,6 +24,13 @@ inline QWidget* keyReceiver(QWidget* window) {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* focus = window->focusWidget()) return focus;
     return window;
+}
+
+// Whether Escape pressed now in `window` is taken (accepted) by it.
+inline bool escapeTaken(QWidget* window) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(keyReceiver(window), &escape);
+    return escape.isAccepted();
 }
 
 // Presses each key of `keys` (names as QKeySequence reads them, split by
