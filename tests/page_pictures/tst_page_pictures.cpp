@@ -107,17 +107,10 @@ TEST(PagePictures, PicturesFitTheViewerAtAReadableSize) {
         EXPECT_LE(size.width(), 573);
         EXPECT_GT(size.width(), 100);
         EXPECT_GT(size.height(), 30);
-        if (p.overview) {
-            // A whole window, as wide as the viewer's page allows, in its proportions.
-            EXPECT_EQ(size.width(), 573);
-            EXPECT_LE(size.height(), 420);
-            EXPECT_LT(p.scale, 0.8);
-        } else {
-            // A crop keeps the windows' 8-point text readable.
-            EXPECT_LE(size.height(), 400);
-            EXPECT_GE(p.scale, 0.8);
-            EXPECT_LE(p.scale, 1.0);
-        }
+        // A crop keeps the windows' 8-point text readable.
+        EXPECT_LE(size.height(), 400);
+        EXPECT_GE(p.scale, 0.8);
+        EXPECT_LE(p.scale, 1.0);
     }
     // The crops that fit the page's width are shown at full size.
     for (const char* name : {"limite-opcoes.png", "ponto-entradas.png", "ponto-limites.png", "exemplos.png",
@@ -184,8 +177,7 @@ TEST(PagePictures, MarksPointToTheControlsThePagesName) {
 
 // Each picture is made at the screen's ratio: a crop shown at full size is
 // the window's own device pixels, one for one (no pixel of it enlarged from a
-// smaller picture), apart from the numbered marks drawn over it; an overview
-// is the window scaled down, never up.
+// smaller picture), apart from the numbered marks drawn over it.
 TEST(PagePictures, PicturesAreTheWindowsDevicePixels) {
     const double r = ratio();
     for (const Picture& p : rendered()) {
@@ -197,10 +189,6 @@ TEST(PagePictures, PicturesAreTheWindowsDevicePixels) {
         ASSERT_TRUE(whole) << qPrintable(p.window);
         // The window itself was rendered at the ratio.
         EXPECT_EQ(whole->devicePixelRatio(), r);
-        if (p.overview) {
-            EXPECT_LT(p.image.width(), whole->width());
-            continue;
-        }
         ASSERT_FALSE(p.pieces.empty());
         const QImage picture = p.image.convertToFormat(QImage::Format_RGB32);
         for (const page_pictures::PieceSource& piece : p.pieces) {

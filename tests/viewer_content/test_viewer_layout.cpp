@@ -1,12 +1,17 @@
 // Lays every page of text out as the program shows it (the one font, margin
-// and stylesheet of kit::textPage, at the picture's width) and checks that it
-// fits its picture and that no example expression or formula is broken
-// across two lines.
+// and stylesheet of kit::textPage, at the picture's width, with the pictures
+// of the windows the program makes at the screen's ratio) and checks that it
+// fits its picture, that no example expression, formula or legend number is
+// broken across two lines, and that every picture of a window is shown at
+// 80 % of its size or more. CTest runs it at factor 1 (a 1024 x 768 screen),
+// at the factor a 1920 x 1080 screen gets and at the factor F11 gives there.
 
+#include "kit/Projector.h"
 #include "kit/TextPicture.h"
+#include "tools/page_pictures/PagePictures.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextBlock>
@@ -15,11 +20,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The pictures of the windows as the program makes them at this screen's
+// ratio, and each one's scale (picture pixels per window pixel).
+std::map<QString, double>& pictureScales() {
+    static std::map<QString, double> scales;
+    return scales;
+}
+std::vector<page_pictures::Window>& windows() {
+    static std::vector<page_pictures::Window> all;
+    return all;
+}
+page_pictures::LivePictures& livePictures() {
+    static page_pictures::LivePictures pictures;
+    return pictures;
+}
 
 struct Picture {
     std::string resource;  // ":/…/NN.html"
@@ -68,24 +91,28 @@ QStringList missingImages(const QString& html) {
     return missing;
 }
 
-std::unique_ptr<QTextDocument> layOut(const Picture& p) {
-    QFile file(QString::fromStdString(p.resource));
+// The page as the program paints it: a TextPicture at the screen's ratio,
+// with the pictures of the windows made at that ratio.
+std::unique_ptr<kit::TextPicture> layOut(const Picture& p) {
+    const QString resource = QString::fromStdString(p.resource);
+    QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
-    const QString html = QString::fromUtf8(file.readAll());
-    const QStringList missing = missingImages(html);
+    const QStringList missing = missingImages(QString::fromUtf8(file.readAll()));
     EXPECT_TRUE(missing.isEmpty()) << p.resource << " shows missing pictures: " << missing.join(", ").toStdString();
-    auto doc = kit::textPage(html, p.width, QString::fromStdString(p.resource));
-    doc->size();  // layout is lazy: this lays out every block
-    return doc;
+    auto picture = std::make_unique<kit::TextPicture>(resource, QSize(p.width, p.height));
+    picture->setPictureSource([](const QString& source, qreal ratio) { return livePictures()(source, ratio); });
+    picture->prepare();  // layout is lazy: this lays out every block
+    return picture;
 }
 
 void expectFits(const std::vector<Picture>& pictures) {
     for (const Picture& p : pictures) {
-        const auto doc = layOut(p);
-        if (!doc) {
+        const auto page = layOut(p);
+        if (!page) {
             ADD_FAILURE() << p.resource << " is missing";
             continue;
         }
+        const QTextDocument* doc = &page->document();
         EXPECT_LE(doc->size().height(), p.height) << p.resource << " runs off the bottom";
         EXPECT_LE(doc->idealWidth(), p.width + 0.5) << p.resource << " is wider than its picture";
     }
@@ -102,11 +129,12 @@ bool isExpression(const QTextCharFormat& format) {
 
 void expectNoSplitExpressions(const std::vector<Picture>& pictures) {
     for (const Picture& p : pictures) {
-        const auto doc = layOut(p);
-        if (!doc) {
+        const auto page = layOut(p);
+        if (!page) {
             ADD_FAILURE() << p.resource << " is missing";
             continue;
         }
+        const QTextDocument* doc = &page->document();
         for (QTextBlock block = doc->begin(); block != doc->end(); block = block.next()) {
             const QTextLayout* lines = block.layout();
             for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -122,8 +150,82 @@ void expectNoSplitExpressions(const std::vector<Picture>& pictures) {
     }
 }
 
+// The numbers of a picture's legend ("1", "2, 3", "6 e 7"): each stands on
+// one line beside its item.
+void expectLegendNumbersOnOneLine(const std::vector<Picture>& pictures) {
+    static const QRegularExpression legendNumber(QStringLiteral("^\\s*\\d+(\\s*(,|e|a|–)\\s*\\d+)*\\s*$"));
+    for (const Picture& p : pictures) {
+        const auto page = layOut(p);
+        if (!page) continue;
+        const QTextDocument* doc = &page->document();
+        for (QTextBlock block = doc->begin(); block != doc->end(); block = block.next()) {
+            const QString text = block.text().replace(QChar(0xa0), QChar(' '));
+            if (!legendNumber.match(text).hasMatch()) continue;
+            EXPECT_EQ(block.layout()->lineCount(), 1) << p.resource << ": the legend number \"" << text.toStdString()
+                                                      << "\" is broken across lines";
+        }
+    }
+}
+
+// Every picture a page shows is a picture of a window the program makes, shown
+// at no less than 80 % of the window's size: smaller, its 8-point text cannot
+// be read.
+void expectPicturesReadable(const std::vector<Picture>& pictures) {
+    int shown = 0;
+    for (const Picture& p : pictures) {
+        const auto page = layOut(p);
+        if (!page) continue;
+        const QTextDocument* doc = &page->document();
+        for (QTextBlock block = doc->begin(); block != doc->end(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isImageFormat()) continue;
+                const QTextImageFormat image = format.toImageFormat();
+                const QString name = image.name().section('/', -1);
+                const auto scale = pictureScales().find(name);
+                ASSERT_NE(scale, pictureScales().end()) << p.resource << " shows " << name.toStdString()
+                                                        << ", which is not a picture of a window";
+                // Width and height the page may give the picture, against its own.
+                const QVariant own = doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc") + image.name()));
+                const QSizeF natural = own.userType() == QMetaType::QImage ? own.value<QImage>().deviceIndependentSize()
+                                                                           : own.value<QPixmap>().deviceIndependentSize();
+                double reduced = 1;
+                if (image.hasProperty(QTextFormat::ImageWidth) && natural.width() > 0)
+                    reduced = std::min(reduced, image.width() / natural.width());
+                if (image.hasProperty(QTextFormat::ImageHeight) && natural.height() > 0)
+                    reduced = std::min(reduced, image.height() / natural.height());
+                EXPECT_GE(scale->second * reduced, 0.8 - 1e-9)
+                    << p.resource << " shows " << name.toStdString() << " at " << std::lround(100 * scale->second * reduced)
+                    << " % of the window's size";
+                ++shown;
+            }
+    }
+    EXPECT_GT(shown, 10) << "the instructions show the pictures of the windows";
+}
+
 TEST(ViewerLayout, EveryPageFitsItsPicture) { expectFits(viewerPages()); }
 TEST(ViewerLayout, NoExpressionIsBrokenAcrossLines) { expectNoSplitExpressions(viewerPages()); }
+TEST(ViewerLayout, LegendNumbersStayOnOneLine) { expectLegendNumbersOnOneLine(viewerPages()); }
+TEST(ViewerLayout, PicturesOfTheWindowsAreShownAtAReadableSize) { expectPicturesReadable(viewerPages()); }
+
+// The factors CTest runs this test at (ZENTARI_LAYOUT_FACTORS) include the one
+// F11 gives every window with a projector mode on a 1920 x 1080 screen.
+TEST(ViewerLayout, RunsAtTheFactorsOfTheProjectorMode) {
+    if (qApp->devicePixelRatio() != 1) GTEST_SKIP() << "checked in the run at factor 1";
+    std::set<QString> run;
+    for (const QString& f : qEnvironmentVariable("ZENTARI_LAYOUT_FACTORS").split(' ', Qt::SkipEmptyParts))
+        run.insert(QString::number(f.toDouble(), 'f', 2));
+    const std::set<QString> projecting = {"Form1", "Form10", "Form7", "Form8", "Form2"};
+    int checked = 0;
+    for (const page_pictures::Window& w : windows()) {
+        if (!projecting.count(w.name)) continue;
+        const double factor = kit::projectorFactor(QSize(1920, 1080), w.image.deviceIndependentSize().toSize(), 1.4);
+        EXPECT_TRUE(run.count(QString::number(factor, 'f', 2)))
+            << w.name.toStdString() << " projects at " << factor << " on a 1920 x 1080 screen";
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+}
 TEST(LessonPictureLayout, EveryLimitLessonPictureFitsItsPlace) { expectFits(limitLessonPictures()); }
 TEST(LessonPictureLayout, NoFormulaIsBrokenAcrossLines) { expectNoSplitExpressions(limitLessonPictures()); }
 TEST(LessonPictureLayout, EveryContinuityLessonPictureFitsItsPlace) { expectFits(continuityLessonPictures()); }
@@ -134,9 +236,20 @@ TEST(LessonPictureLayout, NoContinuityFormulaIsBrokenAcrossLines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The screen the program is laid out for, at the factor CTest asks for.
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    page_pictures::useOffscreenScreen();
+    if (!factor.isEmpty()) qputenv("QT_SCALE_FACTOR", factor);
+    QApplication app(argc, argv);
+    page_pictures::prepareApplication();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    try {
+        for (const page_pictures::Picture& p : page_pictures::renderAll(&windows())) pictureScales()[p.name] = p.scale;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "rendering the pictures of the windows failed: %s\n", e.what());
+        return 1;
+    }
+    const int status = RUN_ALL_TESTS();
+    windows().clear();
+    return status;
 }

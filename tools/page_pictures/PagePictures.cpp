@@ -49,12 +49,12 @@ struct Piece {
     int maxHeight = 0;                 // window pixels kept from the top; 0: all
     bool alignRight = false;           // stacked against the right edge (it lies to the right)
     const char* openMenu = nullptr;    // a menu of the menu bar, drawn open
+    int skipTop = 0;                   // window pixels left out at the top (before maxHeight)
 };
 
 struct PictureLayout {
     const char* name;
     std::vector<Piece> pieces;
-    bool overview = false;             // the whole window, scaled to kMaxWidth
 };
 
 struct WindowPictures {
@@ -85,7 +85,8 @@ const std::vector<WindowPictures>& windowPictures() {
              {{"Comentários", Side::Above}, {"Sintaxe", Side::Above}, {"FunçõesDefinidas", Side::Above}},
              0, true}}}}},
         {WindowId::Form7,
-         {{"limite.png", {{{"Label1", "Image5"}, {}, 190}, {{"Image4(0)"}, {}, 193, true}}},
+         // The graph window's cover down to the end of the definition in its box.
+         {{"limite.png", {{{"Image5"}, {}, 345, false, nullptr, 48}}},
           {"limite-opcoes.png",
            {{{"Opções"},
              {{"Opções/Seguinte", Side::Below},
@@ -128,7 +129,8 @@ const std::vector<WindowPictures>& windowPictures() {
               {"Label19", Side::Right},
               {"Frame7/Parar", Side::Below},
               {"HScroll1", Side::Above}}}}},
-          {"ponto-janela.png", {}, true}}},
+          // The page's title and the graph window down to the x axis's numbers, at full size.
+          {"ponto-janela.png", {{{"Label7", "Picture1"}, {}, 410}}}}},
         {WindowId::Form5,
          {{"exemplos.png",
            {{{"FrameFinitos/Label1", "FrameFinitos/Command1", "FrameFinitos/Command4"},
@@ -152,9 +154,8 @@ const std::vector<WindowPictures>& windowPictures() {
               {"LateralInfinitoDireita", Side::Right},
               {"Label12", Side::Right},
               {"Label13", Side::Right},
-              // Over the "- ∞" and "+ ∞" that end these options' captions.
-              {"MenosInfinito", Side::Above, "Label16"},
-              {"MaisInfinito", Side::Above, "Label10"},
+              {"MenosInfinito", Side::Left},
+              {"MaisInfinito", Side::Left},
               {"Label7", Side::Right},
               {"Label15", Side::Right}}}}},
           {"infinitos-assimptotas.png",
@@ -163,7 +164,7 @@ const std::vector<WindowPictures>& windowPictures() {
               {"Oblíquas", Side::Right},
               {"HorizontalEsquerda", Side::Right},
               {"HorizontalDireita", Side::Right}}}}},
-          {"infinitos-janela.png", {}, true}}},
+          {"infinitos-janela.png", {{{"Label1", "Picture1"}, {}, 410}}}}},
         {WindowId::Form11,
          {{"visualizador.png",
            {{{"Command1", "SetaE", "Label3", "Label4"},
@@ -343,6 +344,7 @@ RenderedPiece renderPiece(QWidget* window, const QImage& whole, const Piece& pie
         if (crop.width() * scale <= kMaxWidth) break;
         scale = std::max(kMinCropScale, double(kMaxWidth) / crop.width());
     }
+    if (piece.skipTop > 0) crop.setTop(crop.top() + piece.skipTop);
     if (piece.maxHeight > 0) crop.setHeight(std::min(crop.height(), piece.maxHeight));
     // A crop that still outgrows the viewer's page keeps its top left corner;
     // the test reports the marks that fall out.
@@ -378,15 +380,6 @@ Picture render(QWidget* window, const QImage& whole, const PictureLayout& layout
     Picture picture;
     picture.name = QString::fromUtf8(layout.name);
     picture.window = window->objectName();
-    picture.overview = layout.overview;
-    if (layout.overview) {
-        // A reduction of the window's device pixels, never an enlargement.
-        picture.scale = double(kMaxWidth) / (whole.width() / ratio);
-        picture.image = asDevicePixels(whole).scaledToWidth(device(kMaxWidth, ratio), Qt::SmoothTransformation);
-        picture.image.setDevicePixelRatio(ratio);
-        return picture;
-    }
-
     std::vector<RenderedPiece> pieces;
     const int gap = device(kPieceGap, ratio);
     QSize size(0, -gap);

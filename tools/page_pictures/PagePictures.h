@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the program's windows shown by the instructions viewer,
 // rendered from the real windows in their opening state: each is a crop of a
-// window (or the whole window, scaled down as an overview) with numbered red
+// window, at full size (a wide one down to kMinCropScale), with numbered red
 // marks beside the controls a reader must find. Crops and marks are placed
 // from the controls' geometry, found by their object names, so a control
 // moved in a page moves in its picture too. Used by the tool that writes the
@@ -21,9 +21,7 @@ namespace page_pictures {
 // The widest and tallest picture a viewer page holds with some text beside it.
 inline constexpr int kMaxWidth = 573;
 inline constexpr int kMaxHeight = 400;
-// A whole window scaled to kMaxWidth keeps its proportions (a page: 411).
-inline constexpr int kMaxOverviewHeight = 420;
-// Crops are shown at full size; only an overview of a whole window is smaller.
+// Crops are shown at full size, a wide one no smaller than this.
 inline constexpr double kMinCropScale = 0.8;
 
 // A numbered mark and the control it points to.
@@ -48,9 +46,8 @@ struct Picture {
     QString window;    // the window it shows, by object name ("Form1")
     QImage image;      // RGB32, at the ratio of the screen the windows were on
     double scale = 1;  // picture pixels per window pixel
-    bool overview = false;
     std::vector<Callout> callouts;  // marks and targets in the picture's logical pixels
-    std::vector<PieceSource> pieces;  // none for an overview
+    std::vector<PieceSource> pieces;
 };
 
 // Before the QApplication exists: the offscreen platform on the 1024 x 768

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QSize size = picture.image.size();
-        const int maxHeight = picture.overview ? page_pictures::kMaxOverviewHeight : page_pictures::kMaxHeight;
+        const int maxHeight = page_pictures::kMaxHeight;
         if (size.width() > page_pictures::kMaxWidth || size.height() > maxHeight) {
             std::fprintf(stderr, "page_pictures: %s is %dx%d, larger than %dx%d\n", qPrintable(picture.name),
                          size.width(), size.height(), page_pictures::kMaxWidth, maxHeight);
