@@ -121,6 +121,28 @@ std::vector<Example> examplesOf(const std::string& folder, int page) {
     return found;
 }
 
+std::vector<std::string> unmarkedExpressionsOf(const std::string& folder, int page) {
+    std::string text = readPage(folder, page);
+    const auto body = text.find("<body>");
+    text = body == std::string::npos ? std::string() : text.substr(body);
+    // What may show program syntax goes, then every tag.
+    static const std::regex allowed(R"re(<span\s+class="(ex|ex-err|ex-dom|op|fn|msg)"[^>]*>[^<]*</span>)re");
+    static const std::regex tag(R"re(<[^>]*>)re");
+    text = std::regex_replace(text, allowed, " \xC2\xA7 ");
+    text = decodeEntities(std::regex_replace(text, tag, " "));
+    static const std::regex typed(
+        R"re([A-Za-z0-9)]\s*[\^*]\s*[A-Za-z0-9(]|\b(sqr|abs|int|fix|mant|sgn|exp|rnd|rand|random|atn|logn|log2|log10|graus|rad|mod|cosec|cotg)\(|[0-9]\.[0-9]|[0-9x)]-[0-9x(])re");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), typed); it != std::sregex_iterator(); ++it) {
+        const auto at = static_cast<std::size_t>(it->position());
+        const std::size_t from = at > 25 ? at - 25 : 0;
+        std::string context = text.substr(from, at - from + it->length() + 25);
+        std::replace(context.begin(), context.end(), '\n', ' ');
+        found.push_back("\"" + it->str() + "\" in \"…" + context + "…\"");
+    }
+    return found;
+}
+
 std::vector<IndexEntry> indexEntriesOf(const std::string& folder, int page) {
     const std::string html = readPage(folder, page);
     static const std::regex entry(R"re(<span\s+class="fn"\s+data-page="(\d+)">([^<]+)</span>)re");

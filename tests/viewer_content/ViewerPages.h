@@ -38,6 +38,15 @@ inline void PrintTo(const Example& e, std::ostream* os) { *os << e.where << " " 
 // and the offending markup as its text.
 std::vector<Example> examplesOf(const std::string& folder, int page);
 
+// Expressions written as they are typed in the program (a ^ or *, a decimal
+// point, a minus between x or numbers, a function a textbook does not write
+// so: sqr, abs, int, exp …) that a page shows outside a marked example, an
+// operation sign (span.op), an index entry (span.fn) or a message of the
+// program (span.msg), each with a little of the text around it. Prose writes
+// mathematics as a textbook does (x², √x, |x|, x − 2, 2,5); what a reader
+// types is a marked example, checked against the interpreter.
+std::vector<std::string> unmarkedExpressionsOf(const std::string& folder, int page);
+
 // One <span class="fn" data-page="N">name</span> entry of the function index.
 struct IndexEntry {
     std::string name;

@@ -186,6 +186,15 @@ TEST(PageExamples, SyntaxAndFunctionPagesShowThem) {
         }
 }
 
+// What a reader types is a marked example, checked above; prose writes the
+// mathematics as a textbook does.
+TEST(PageExamples, EveryTypedExpressionIsMarked) {
+    for (const Viewer& v : kViewers)
+        for (int page = 1; page <= v.pages; ++page)
+            for (const std::string& unmarked : viewer::unmarkedExpressionsOf(v.folder, page))
+                ADD_FAILURE() << v.folder << "/" << pageName(page) << ": " << unmarked;
+}
+
 // The alphabetical index of the defined functions against the interpreter's
 // function table, and the page each entry points to.
 
