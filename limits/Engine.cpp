@@ -48,10 +48,15 @@ struct SequenceVerdict {
 
 double scaleOf(double v) { return std::max(1.0, std::fabs(v)); }
 
+// How much smaller than its distance the nudge of a probe is, when the
+// rounding noise at the probe is measured.
+constexpr double kNudge = 1.0 / (1 << 20);
+
 // Probes at x = start + sign·c·h for h = first, first/2, ... (or X doubling
-// towards an infinity), read until the reach ends.
-template <class NextX>
-Sequence readSequence(const Function& f, NextX next) {
+// towards an infinity), read until the reach ends; `nudged` moves a probe
+// outwards by a tiny part of its distance, to measure the noise there.
+template <class NextX, class Nudge>
+Sequence readSequence(const Function& f, NextX next, Nudge nudged) {
     Sequence s;
     double x = 0;
     int trailing = 0;  // probes without a value since the last value
@@ -69,12 +74,15 @@ Sequence readSequence(const Function& f, NextX next) {
         }
         s.xs.push_back(x);
         s.ys.push_back(sample.y);
+        const Sample near = f(nudged(x));
+        s.noise.push_back(near.outcome == Outcome::Value && std::isfinite(near.y) ? std::fabs(near.y - sample.y) : 0.0);
         trailing = 0;
     }
     if (trailing >= int(kFewestValues)) {
         s.withoutValue += int(s.ys.size());
         s.xs.clear();
         s.ys.clear();
+        s.noise.clear();
     }
     return s;
 }
@@ -88,9 +96,11 @@ bool grewIntoOverflow(const std::vector<double>& y) {
     return (last > 0) == (before > 0) && std::fabs(last) >= 2 * std::fabs(before) && std::fabs(last) >= 1e3;
 }
 
-// The last steps keep one sign and do not shrink, and their ratios change
-// smoothly (rounding noise at the end of a reach has steps of any size).
-bool keepsGrowing(const std::vector<double>& y, bool& up) {
+// The last steps keep one sign and do not shrink, their ratios change
+// smoothly (rounding noise at the end of a reach has steps of any size), and
+// they are well above the noise measured at their probes (the noise of a
+// cancellation can double as regularly as x does).
+bool keepsGrowing(const std::vector<double>& y, const std::vector<double>& noise, bool& up) {
     const std::size_t n = y.size();
     const std::size_t m = std::min(kTrendSteps, n - 1);
     if (m < 3) return false;
@@ -99,6 +109,11 @@ bool keepsGrowing(const std::vector<double>& y, bool& up) {
     up = d.back() > 0;
     for (double step : d)
         if (step == 0 || (step > 0) != up) return false;
+    if (noise.size() == n)
+        for (std::size_t j = 0; j < d.size(); ++j) {
+            const std::size_t k = n - 1 - m + j;  // d[j] = y[k + 1] - y[k]
+            if (4 * std::max(noise[k], noise[k + 1]) >= std::fabs(d[j])) return false;
+        }
     double previousRatio = 0;
     for (std::size_t j = 0; j + 1 < d.size(); ++j) {
         const double ratio = std::fabs(d[j + 1] / d[j]);
@@ -221,7 +236,7 @@ SequenceVerdict readValues(const Sequence& s) {
     if (s.endedInOverflow && grewIntoOverflow(y)) return {y.back() > 0 ? Reading::Plus : Reading::Minus};
     if (y.size() < kFewestValues) return {Reading::Undecided};
     bool up = false;
-    if (keepsGrowing(y, up)) return {up ? Reading::Plus : Reading::Minus};
+    if (keepsGrowing(y, s.noise, up)) return {up ? Reading::Plus : Reading::Minus};
     return settledValue(y);
 }
 
@@ -255,7 +270,7 @@ std::vector<Sequence> sequencesAt(const Function& f, double a, Side side, double
             const double distance = c * h;
             x = a + sign * distance;
             return distance >= closest && x != a && std::isfinite(x);
-        }));
+        }, [&](double x) { return x + sign * std::fabs(x - a) * kNudge; }));
     }
     return sequences;
 }
@@ -272,7 +287,7 @@ std::vector<Sequence> sequencesAtInfinity(const Function& f, bool plus, double f
             first = false;
             x = sign * c * far;
             return std::fabs(x) <= farthest;
-        }));
+        }, [](double x) { return x * (1 + kNudge); }));
     }
     return sequences;
 }
@@ -325,9 +340,9 @@ Verdict verdictOf(const std::vector<Sequence>& sequences) {
     std::sort(values.begin(), values.end());
     const double middle = values[values.size() / 2];
     for (double v : values) uncertainty = std::max(uncertainty, std::fabs(v - middle));
-    // A limit within its error of 0, or within 10⁻¹² of it, is 0 (sen(x)/x
+    // A limit within its uncertainty of 0, or within 10⁻¹² of it, is 0 (sen(x)/x
     // at + ∞ reads about 10⁻¹⁴; no "-0").
-    const double value = std::fabs(middle) <= std::max(best->error, kZero) ? 0.0 : middle;
+    const double value = std::fabs(middle) <= std::max(uncertainty, kZero) ? 0.0 : middle;
     return {Kind::Number, value, uncertainty};
 }
 

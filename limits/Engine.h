@@ -16,7 +16,10 @@
 //    the rounding noise of the last probes is never read as a trend;
 //  - + ∞ or − ∞: the steps keep one sign and do not shrink (1/x at 0⁺,
 //    ln(x) at 0⁺ with its equal steps per halving), or the values grow until
-//    the interpreter overflows (exp(x) at + ∞, exp(1/x) at 0⁺);
+//    the interpreter overflows (exp(x) at + ∞, exp(1/x) at 0⁺). Steps no
+//    larger than the values' rounding noise are not growth: the noise of a
+//    cancellation doubles with x exactly as x doubles ((x^2+1)/(x-1)-x
+//    settles on 1, then its rounding climbs to 1.125 by x = 10¹⁵);
 //  - no values: no probe in reach has a value (sqr(x) at 0⁻);
 //  - no limit otherwise (sen(1/x) at 0, sen(x) at + ∞, sequences settling
 //    on different values), and whenever the sequences cannot tell.
@@ -99,6 +102,11 @@ Verdict limitAtInfinity(const Function& f, bool plus, double farthest = 1e15);
 // left out) and how its reach ended.
 struct Sequence {
     std::vector<double> xs, ys;
+    // For each value, how far f moves when x is nudged by a millionth of its
+    // distance (from a, or from 0 towards an infinity): about a millionth of
+    // a step where f is smooth, the size of the rounding noise where that
+    // noise outweighs it. Empty when not measured.
+    std::vector<double> noise;
     bool endedInOverflow = false;
     int withoutValue = 0;  // probes in reach that had no value
 };

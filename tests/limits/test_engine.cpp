@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"(1-1/x)^x", kPlus, 'r', "0.367879"}, Case{"sqr(x^2+4x)-x", kPlus, 'r', "2"},
         Case{"sqr(x^2+x)-x", kPlus, 'r', "0.5"}, Case{"x*(exp(1/x)-1)", kPlus, 'r', "1"},
         Case{"x*ln(1+1/x)", kPlus, 'r', "1"},
+        // Rounding that doubles exactly as x does is noise, not growth; growth
+        // as slow but smooth is still growth.
+        Case{"(x^2+1)/(x-1)-x", kPlus, 'r', "1"}, Case{"(x^2+1)/(x-1)-x", kMinus, 'r', "1"},
+        Case{"(x^2+1)/(x-1)-(x+1)", kPlus, 'r', "0"}, Case{"(x^2-3)/(x+1)-x", kPlus, 'r', "-1"},
+        Case{"1+1/x+x/10^16", kPlus, 'r', "+inf"},
         // Exactly 0 beyond x = 10^8 by rounding, 0,5 in truth.
         Case{"x^2*(1-cos(1/x))", kPlus, 'r', "0.5"},
         // Oscillations: dying down, or not.
