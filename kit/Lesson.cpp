@@ -208,7 +208,7 @@ void LessonPage::enterStep(int n, bool animate) {
     PáginaActiva = qint16(state.step);
     Label3->setText(QString::number(PáginaActiva));
     const bool animating = animate && state.animated && runner_;
-    if (animating) showControls(state.during, true);
+    if (animating) showControls(state.during, true, false);
     carryOut(plan_.step(state.step).graph, [this] { finishStep(); });
     if (!animating && runner_ && runner_->running()) runner_->finishNow();
 }
@@ -216,19 +216,22 @@ void LessonPage::enterStep(int n, bool animate) {
 void LessonPage::finishStep() {
     const lesson::StepState state = plan_.state(PáginaActiva);
     if (state.final) Label3->setText(QStringLiteral("Final"));
-    showControls(state.atEnd, false);
+    showControls(state.atEnd, false, state.pictureAgain);
     // Whether the step ends at once or after its animation.
     keys_->refocus();
 }
 
-void LessonPage::showControls(const lesson::Controls& c, bool waiting) {
+void LessonPage::showControls(const lesson::Controls& c, bool waiting, bool pictureAgain) {
     hideAllPictures();
     if (c.picture >= 0 && c.picture < int(Image4.size()) && Image4[std::size_t(c.picture)]) {
         TextPicture* picture = Image4[std::size_t(c.picture)];
-        picture->setNextSentence(waiting ? std::optional<QString>(QStringLiteral(
-                                               "Espere pelo fim da animação, ou carregue em «Seguinte» para a ver "
-                                               "já no fim."))
-                                         : std::nullopt);
+        // During an animation the page waits; a picture shown again once its
+        // announced step has happened says what comes next.
+        if (waiting)
+            picture->setNextSentence(QStringLiteral(
+                "Espere pelo fim da animação, ou carregue em «Seguinte» para a ver já no fim."));
+        else
+            picture->setNextSentence(pictureAgain ? picture->sentenceWhenShownAgain() : std::nullopt);
         picture->show();
     }
     Anterior->setEnabled(c.anterior);

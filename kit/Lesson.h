@@ -107,7 +107,7 @@ private:
     void finishStep();
     // The picture and the buttons; `waiting`: during an animation, the
     // picture's sentence on how to go on says to wait for its end.
-    void showControls(const lesson::Controls& controls, bool waiting);
+    void showControls(const lesson::Controls& controls, bool waiting, bool pictureAgain);
     // A running or paused animation abandoned, the window's drawing settings
     // back to normal.
     void leaveAnimation();

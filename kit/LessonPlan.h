@@ -157,6 +157,9 @@ struct StepState {
     int rebuiltAt = 0;
     bool animated = false;  // its own action is an animation
     bool final = false;     // "Final" in the step label once the action is over
+    // The picture at its end is the one the step before ended with: the
+    // picture's sentence on how to go on was written for that step.
+    bool pictureAgain = false;
     // While its animation runs Parar is enabled (and the picture's sentence
     // that asks for Seguinte waits for the end); Seguinte finishes it at
     // once, Anterior leaves it for the step before.
@@ -202,6 +205,10 @@ struct Plan {
         s.animated = std::holds_alternative<Animation>(row.graph);
         s.final = row.final;
         s.atEnd.picture = row.pictureAfter >= 0 ? row.pictureAfter : row.picture;
+        if (s.step >= 2) {
+            const Step& before = step(s.step - 1);
+            s.pictureAgain = (before.pictureAfter >= 0 ? before.pictureAfter : before.picture) == s.atEnd.picture;
+        }
         s.atEnd.anterior = s.step >= 2;
         s.atEnd.seguinte = s.step < lastStep() || seguinteAtLastStep;
         s.during = s.atEnd;

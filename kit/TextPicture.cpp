@@ -97,7 +97,7 @@ const QTextDocument& TextPicture::document() const {
         if (nextSentence_) {
             static const QRegularExpression next(QStringLiteral("<p class=\"seguinte\">.*?</p>"),
                                                  QRegularExpression::DotMatchesEverythingOption);
-            html.replace(next, QStringLiteral("<p class=\"seguinte\">%1</p>").arg(nextSentence_->toHtmlEscaped()));
+            html.replace(next, QStringLiteral("<p class=\"seguinte\">%1</p>").arg(*nextSentence_));
         }
         document_ = textPage(html, designSize_.width(), resource_);
         if (pictures_) {
@@ -123,6 +123,16 @@ const QTextDocument& TextPicture::document() const {
 }
 
 void TextPicture::prepare() const { document().size(); }
+
+std::optional<QString> TextPicture::sentenceWhenShownAgain() const {
+    QFile file(resource_);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    static const QRegularExpression again(QStringLiteral("<!--\\s*seguinte depois:\\s*(.*?)\\s*-->"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = again.match(QString::fromUtf8(file.readAll()));
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1);
+}
 
 void TextPicture::setNextSentence(std::optional<QString> text) {
     if (text == nextSentence_) return;

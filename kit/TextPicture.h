@@ -49,9 +49,13 @@ public:
     // it later makes nothing: a viewer calls it before it shows the page.
     void prepare() const;
     // While set, the page's sentence on how to go on (its paragraph of class
-    // "seguinte") reads `text` instead; unset, the page's own. A lesson says
+    // "seguinte") reads `html` instead; unset, the page's own. A lesson says
     // so during an animation, when the page's sentence does not apply.
-    void setNextSentence(std::optional<QString> text);
+    void setNextSentence(std::optional<QString> html);
+    // The sentence the page gives for when it is shown a second time in a
+    // row, once what its own sentence announced has happened: an HTML
+    // comment "<!-- seguinte depois: … -->" in the page, or nothing.
+    std::optional<QString> sentenceWhenShownAgain() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,7 +17,7 @@ const std::array<ViewerRow, 4> viewers = {{
     {WindowId::Form3, "SINTAXE", 0, "sintaxe", 4, 7260, 11310, 7035, 9735, true, true},
     {WindowId::Form4, "FUNÇÕES DEFINIDAS", 0, "funcoes", 23, 7245, 10965, 7035, 9735, true, true},
     {WindowId::Form6, "INSTRUÇÕES", 35, "instrucoes", 24, 9200, 11115, 8835, 9375, true, false},
-    {WindowId::Form11, "COMENTÁRIOS", 0, "comentarios", 19, 9200, 11115, 8835, 9375, false, false},
+    {WindowId::Form11, "COMENTÁRIOS", 0, "comentarios", 23, 9200, 11115, 8835, 9375, false, false},
 }};
 
 QLabel* redLabel(const QString& text, QWidget* parent) {

@@ -373,6 +373,27 @@ private slots:
         }
     }
 
+    // A picture shown again at the next step, once what its sentence
+    // announced has happened, says what comes next instead; reached by a
+    // jump, the same; reached afresh, its own sentence again.
+    void sentenceOfAPictureShownAgain() {
+        speed(10);
+        auto text = [&] { return picture(shownPictures().at(0))->document().toPlainText(); };
+        goTo(18);
+        QCOMPARE(shownPictures(), std::vector<int>{18});
+        QVERIFY(text().contains(QStringLiteral("para ver x tender para 4 pela esquerda; no fim")));
+        button("Seguinte")->click();
+        platform->runAnimations();
+        QCOMPARE(shownPictures(), std::vector<int>{18});
+        QVERIFY(text().contains(QStringLiteral("Carregue em «Seguinte» para ver x tender para 4 pela direita.")));
+        QVERIFY(!text().contains(QStringLiteral("pela esquerda; no fim")));
+        jumpTo(26);
+        QCOMPARE(shownPictures(), std::vector<int>{24});
+        QVERIFY(text().contains(QStringLiteral("Carregue em «Seguinte» para continuar.")));
+        jumpTo(25);
+        QVERIFY(text().contains(QStringLiteral("para ver a animação e, no fim, outra vez para continuar.")));
+    }
+
     // Parar pressed at step 3 and Continuar after: the next animations start
     // with Parar in front again. Held at step 13 and left with Seguinte, the
     // animation ends and Parar is back in front, disabled.

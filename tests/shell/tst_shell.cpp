@@ -1006,7 +1006,7 @@ private slots:
         QTest::newRow("instructions") << WindowId::Form6 << "Instruções"
                                       << "INSTRUÇÕES" + QString(35, ' ') << 24 << QSize(613, 741)
                                       << QSize(589, 625) << true << false;
-        QTest::newRow("comments") << WindowId::Form11 << "Comentários" << "COMENTÁRIOS" << 19
+        QTest::newRow("comments") << WindowId::Form11 << "Comentários" << "COMENTÁRIOS" << 23
                                   << QSize(613, 741) << QSize(589, 625) << false << false;
     }
     void viewers() {

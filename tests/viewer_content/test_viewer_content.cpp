@@ -22,13 +22,13 @@ struct Viewer {
     const char* folder;
     int pages;
 };
-constexpr Viewer kViewers[] = {{"sintaxe", 4}, {"funcoes", 23}, {"instrucoes", 24}, {"comentarios", 19}};
+constexpr Viewer kViewers[] = {{"sintaxe", 4}, {"funcoes", 23}, {"instrucoes", 24}, {"comentarios", 23}};
 
 // The reference pages, each of which shows examples.
 constexpr Viewer kReferencePages[] = {{"sintaxe", 4}, {"funcoes", 23}};
 // Every page whose examples are checked: the instructions and comments show
 // examples too, though not on every page.
-constexpr Viewer kPagesWithExamples[] = {{"sintaxe", 4}, {"funcoes", 23}, {"instrucoes", 24}, {"comentarios", 19}};
+constexpr Viewer kPagesWithExamples[] = {{"sintaxe", 4}, {"funcoes", 23}, {"instrucoes", 24}, {"comentarios", 23}};
 
 // Every function name the interpreter's library accepts, in the order of the
 // index pages.

@@ -58,7 +58,7 @@ std::vector<Picture> viewerPages() {
         int height;
     };
     constexpr Viewer kViewers[] = {
-        {"sintaxe", 4, 469, 649}, {"funcoes", 23, 469, 649}, {"instrucoes", 24, 589, 625}, {"comentarios", 19, 589, 625}};
+        {"sintaxe", 4, 469, 649}, {"funcoes", 23, 469, 649}, {"instrucoes", 24, 589, 625}, {"comentarios", 23, 589, 625}};
     std::vector<Picture> pages;
     for (const Viewer& v : kViewers)
         for (int page = 1; page <= v.pages; ++page)
