@@ -86,7 +86,7 @@ const std::vector<WindowPictures>& windowPictures() {
              0, true}}}}},
         {WindowId::Form7,
          // The graph window's cover down to the end of the definition in its box.
-         {{"limite.png", {{{"Image5"}, {}, 345, false, nullptr, 48}}},
+         {{"limite.png", {{{"Image5"}, {}, 328, false, nullptr, 36}}},
           {"limite-opcoes.png",
            {{{"Opções"},
              {{"Opções/Seguinte", Side::Below},
