@@ -159,4 +159,13 @@ Table noLimitYet() {
     return table;
 }
 
+Table limitCleared() {
+    Table table = noLimitYet();
+    table.lead = "O limite que esta janela mostrava foi apagado na página.";
+    table.sentence =
+        "Quando calcular outro limite, esta janela mostra os valores de x e de f(x) a partir dos quais foi "
+        "calculado.";
+    return table;
+}
+
 }  // namespace kit::values

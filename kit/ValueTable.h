@@ -58,6 +58,9 @@ struct Table {
 Table tableOf(const Limit& limit, const PageWords& words);
 // The table before any limit.
 Table noLimitYet();
+// The table once the page has emptied the result it showed (a new drawing,
+// another point, a click on the result).
+Table limitCleared();
 
 // Numbers as the table writes them: the page's decimal comma, a minus sign
 // (−), and values from `powerFrom` on (in size) as "1,23 × 10²⁰". The

@@ -180,7 +180,7 @@ void ValueTableWindow::forget(const QObject* source) {
 
 void ValueTableWindow::forgetAll() {
     if (!table_.hasLimit) return;
-    table_ = values::noLimitYet();
+    table_ = values::limitCleared();
     source_ = nullptr;
     hasSource_ = false;
     rebuild();

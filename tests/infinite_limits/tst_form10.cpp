@@ -1217,7 +1217,7 @@ private slots:
         QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → −∞"));
         QTest::keyClicks(text("Função1"), QStringLiteral("+1"));
         QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
-        QVERIFY(tableShows("Ainda não foi calculado nenhum limite nesta página."));
+        QVERIFY(tableShows("O limite que esta janela mostrava foi apagado na página."));
     }
 
     void valueTableClosesWithThePage_data() {

@@ -1424,7 +1424,8 @@ private slots:
         QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → 2⁻"));
         QTest::mouseClick(label("Label18"), Qt::LeftButton);
         QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores"));
-        QVERIFY(valueTable()->plainText().startsWith(QStringLiteral("Ainda não foi calculado nenhum limite")));
+        QVERIFY(valueTable()->plainText().startsWith(
+            QStringLiteral("O limite que esta janela mostrava foi apagado na página.")));
 
         clickLimit("LimiteDireita");
         QCOMPARE(valueTable()->windowTitle(), QStringLiteral("Tabela de valores: x → 2⁺"));

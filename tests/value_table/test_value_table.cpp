@@ -204,6 +204,17 @@ TEST(ValueTable, TermsWithoutAValueAreCounted) {
     }
 }
 
+TEST(ValueTable, AfterTheResultWasEmptied) {
+    const Table t = limitCleared();
+    EXPECT_FALSE(t.hasLimit);
+    EXPECT_EQ(t.title, "Tabela de valores");
+    EXPECT_EQ(t.lead, "O limite que esta janela mostrava foi apagado na página.");
+    EXPECT_EQ(t.sentence,
+              "Quando calcular outro limite, esta janela mostra os valores de x e de f(x) a partir dos quais foi "
+              "calculado.");
+    EXPECT_TRUE(t.columns.empty());
+}
+
 TEST(ValueTable, BeforeAnyLimit) {
     const Table t = noLimitYet();
     EXPECT_FALSE(t.hasLimit);
