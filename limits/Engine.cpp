@@ -74,15 +74,19 @@ Sequence readSequence(const Function& f, NextX next, Nudge nudged) {
         }
         s.xs.push_back(x);
         s.ys.push_back(sample.y);
-        const Sample near = f(nudged(x));
-        s.noise.push_back(near.outcome == Outcome::Value && std::isfinite(near.y) ? std::fabs(near.y - sample.y) : 0.0);
         trailing = 0;
     }
     if (trailing >= int(kFewestValues)) {
         s.withoutValue += int(s.ys.size());
         s.xs.clear();
         s.ys.clear();
-        s.noise.clear();
+    }
+    // The noise at the probes the growth test reads (the last steps only).
+    const std::size_t n = s.ys.size();
+    s.noise.assign(n, 0.0);
+    for (std::size_t k = n > kTrendSteps + 1 ? n - kTrendSteps - 1 : 0; k < n; ++k) {
+        const Sample near = f(nudged(s.xs[k]));
+        if (near.outcome == Outcome::Value && std::isfinite(near.y)) s.noise[k] = std::fabs(near.y - s.ys[k]);
     }
     return s;
 }

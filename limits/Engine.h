@@ -105,7 +105,8 @@ struct Sequence {
     // For each value, how far f moves when x is nudged by a millionth of its
     // distance (from a, or from 0 towards an infinity): about a millionth of
     // a step where f is smooth, the size of the rounding noise where that
-    // noise outweighs it. Empty when not measured.
+    // noise outweighs it. Measured at the last probes only, where growth is
+    // read (0 at the others); empty when not measured at all.
     std::vector<double> noise;
     bool endedInOverflow = false;
     int withoutValue = 0;  // probes in reach that had no value

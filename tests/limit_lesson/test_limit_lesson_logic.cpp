@@ -21,7 +21,7 @@ using limit_lesson::Procedure;
 // step that drew it afresh and carries out the steps after it; its picture
 // while its animation runs and once it is over; Anterior from step 2 on,
 // Seguinte always (at step 40 it shows step 40 again), Parar only while an
-// animation runs.
+// animation runs; whether it ends on the picture the step before ended on.
 TEST(LimitLessonStates, EveryStepIsRebuiltFromTheStepThatDrewItsWindow) {
     struct Row {
         int step, rebuiltAt, pictureDuring, pictureAtEnd;
@@ -37,6 +37,8 @@ TEST(LimitLessonStates, EveryStepIsRebuiltFromTheStepThatDrewItsWindow) {
         {36, 35, 31, 31}, {37, 37, 32, 32}, {38, 37, 32, 32}, {39, 39, 33, 33}, {40, 39, 34, 34},
     };
     const std::set<int> kAnimated{3, 4, 13, 14, 19, 20, 23, 24, 26, 28, 30, 32, 34, 36, 38};
+    // Steps that end on the picture the step before ended on.
+    const std::set<int> kPictureAgain{17, 19, 26, 28, 34, 36, 38};
     for (const Row& r : kRows) {
         const lesson::StepState s = limit_lesson::plan().state(r.step);
         const bool animated = kAnimated.count(r.step) > 0;
@@ -46,6 +48,7 @@ TEST(LimitLessonStates, EveryStepIsRebuiltFromTheStepThatDrewItsWindow) {
         EXPECT_EQ(s.during.picture, r.pictureDuring) << "step " << r.step;
         EXPECT_EQ(s.atEnd.picture, r.pictureAtEnd) << "step " << r.step;
         EXPECT_EQ(s.final, r.step == 40) << "step " << r.step;
+        EXPECT_EQ(s.pictureAgain, kPictureAgain.count(r.step) > 0) << "step " << r.step;
         for (const lesson::Controls& c : {s.during, s.atEnd}) {
             EXPECT_EQ(c.anterior, r.step >= 2) << "step " << r.step;
             EXPECT_TRUE(c.seguinte) << "step " << r.step;

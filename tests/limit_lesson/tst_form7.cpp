@@ -392,6 +392,13 @@ private slots:
         QVERIFY(text().contains(QStringLiteral("Carregue em «Seguinte» para continuar.")));
         jumpTo(25);
         QVERIFY(text().contains(QStringLiteral("para ver a animação e, no fim, outra vez para continuar.")));
+        // Every picture whose sentence asks for Seguinte twice says something
+        // else the second time.
+        for (int k : {17, 19, 26, 28, 34, 36, 38}) {
+            jumpTo(k);
+            QVERIFY2(text().contains(QStringLiteral("Carregue em «Seguinte» para")), QByteArray::number(k));
+            QVERIFY2(!text().contains(QStringLiteral("outra vez")), QByteArray::number(k));
+        }
     }
 
     // Parar pressed at step 3 and Continuar after: the next animations start

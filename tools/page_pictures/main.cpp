@@ -71,10 +71,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QSize size = picture.image.size();
-        const int maxHeight = page_pictures::kMaxHeight;
-        if (size.width() > page_pictures::kMaxWidth || size.height() > maxHeight) {
+        if (size.width() > page_pictures::kMaxWidth || size.height() > page_pictures::kMaxHeight) {
             std::fprintf(stderr, "page_pictures: %s is %dx%d, larger than %dx%d\n", qPrintable(picture.name),
-                         size.width(), size.height(), page_pictures::kMaxWidth, maxHeight);
+                         size.width(), size.height(), page_pictures::kMaxWidth, page_pictures::kMaxHeight);
             status = 1;
         }
         if (legend) {
